@@ -7,13 +7,16 @@ packages=(
   # build
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-multimedia-dev libqt6svg6
+  qt6-multimedia-dev libqt6svg6 qt6-httpserver-dev qt6-websockets-dev
   libgl-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth icewm xdotool x11-utils imagemagick time
+  chromium heaptrack hyperfine
+  # packaging
+  dpkg-dev fakeroot file desktop-file-utils appstream
   # fonts: the program's Kai and Song families
-  fonts-arphic-ukai fonts-arphic-uming
+  fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
   # assets recipe
   sox
 )
