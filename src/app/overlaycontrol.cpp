@@ -1,0 +1,120 @@
+#include "app/overlaycontrol.h"
+
+#include "gui/controls.h"
+#include "gui/messagebox.h"
+#include "tally/banner.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char onKey[] = "overlay";
+constexpr char portKey[] = "overlayPort";
+
+} // namespace
+
+OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, QMenu& trayMenu)
+    : ui_(ui), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
+{
+    action_->setObjectName(QStringLiteral("overlaySwitch"));
+    action_->setCheckable(true);
+    QObject::connect(action_, &QAction::triggered, action_, [this](bool on) { setOn(on); });
+    trayMenu.addSeparator();
+    trayMenu.addAction(action_);
+    mainWindow.addAction(action_);
+    mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Every change of a total or the gap goes through its box's text: the
+    // buttons, the host's typing, the reset and the gap refresh alike.
+    for (QLineEdit* box : {ui.编辑框1, ui.编辑框2, ui.编辑框7})
+        QObject::connect(box, &QLineEdit::textChanged, action_, [this] { update(); });
+    banner.changed = [this] {
+        ++bannerChanges_;
+        update();
+    };
+}
+
+OverlayControl::~OverlayControl()
+{
+    banner_.changed = nullptr;
+}
+
+overlay::OverlayState OverlayControl::state() const
+{
+    overlay::OverlayState state;
+    state.lollipop = {gui::shownText(ui_.分组框1), gui::shownText(ui_.编辑框1)};
+    state.duck = {gui::shownText(ui_.分组框2), gui::shownText(ui_.编辑框2)};
+    state.gap = gui::shownText(ui_.编辑框7);
+    state.banner = gui::decode(banner_.message());
+    state.bannerPush = bannerChanges_;
+    return state;
+}
+
+void OverlayControl::update()
+{
+    if (server_)
+        server_->publish(state());
+}
+
+quint16 OverlayControl::start(quint16 port)
+{
+    if (!server_) {
+        server_ = std::make_unique<overlay::OverlayServer>();
+        if (server_->start(port) == 0) {
+            server_.reset();
+            action_->setChecked(false);
+            return 0;
+        }
+    }
+    server_->publish(state());
+    action_->setChecked(true);
+    return server_->port();
+}
+
+void OverlayControl::restoreChoice()
+{
+    if (settings_.value(onKey) != "on")
+        return;
+    const uint port = settings_.value(portKey).toUInt();
+    start(port > 0 && port <= 65535 ? quint16(port) : overlay::OverlayServer::defaultPort);
+}
+
+quint16 OverlayControl::startForThisRun(quint16 port)
+{
+    const quint16 chosen = start(port);
+    if (chosen)
+        std::printf("Overlay: http://127.0.0.1:%u/\n", unsigned(chosen));
+    else
+        std::fprintf(stderr, "Overlay: no port to listen on\n");
+    std::fflush(stdout);
+    return chosen;
+}
+
+void OverlayControl::setOn(bool on)
+{
+    if (!on) {
+        server_.reset();
+        action_->setChecked(false);
+        settings_.setValue(onKey, "off");
+        return;
+    }
+    const uint remembered = settings_.value(portKey).toUInt();
+    const quint16 port = start(remembered > 0 && remembered <= 65535 ? quint16(remembered) : overlay::OverlayServer::defaultPort);
+    if (port == 0) {
+        gui::messageBox(gui::encode(QStringLiteral("直播画面比分页面无法启动：本机没有可用的端口。")), gui::ErrorIcon,
+                        gui::encode(QStringLiteral("Vorlix")));
+        return;
+    }
+    settings_.setValue(onKey, "on");
+    settings_.setValue(portKey, QString::number(port));
+    const QString address = server_->address();
+    QGuiApplication::clipboard()->setText(address);
+    gui::messageBox(gui::encode(QStringLiteral("直播软件中添加浏览器源（1920 × 1080），地址已复制：\n%1").arg(address)),
+                    gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the overlay for the streaming software on and off and keeps it fed:
+// every change of the totals, the gap and the banner reaches the page. The
+// switch is one checkable item, after a separator in the tray menu and in the
+// main window's own right-click menu. The server is made when first turned on.
+#include "gui/appsettings.h"
+#include "overlay/overlayserver.h"
+
+#include <memory>
+
+class Banner;
+class QAction;
+class QMenu;
+class QWidget;
+namespace Ui { class MainWindow; }
+
+class OverlayControl {
+public:
+    // Adds the switch to trayMenu and to mainWindow's right-click menu.
+    OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, QMenu& trayMenu);
+    ~OverlayControl();
+
+    // Turns the overlay on when the host left it on last time.
+    void restoreChoice();
+    // On for this run only, at port or another free one; prints the address.
+    // Returns the port, 0 when the server could not listen.
+    quint16 startForThisRun(quint16 port);
+
+    // The switch's action: on remembers the choice and the port, shows the
+    // address and copies it; off closes every page's connection.
+    void setOn(bool on);
+
+    QAction& action() { return *action_; }
+    // Null while off.
+    overlay::OverlayServer* server() { return server_.get(); }
+    overlay::OverlayState state() const;
+
+private:
+    quint16 start(quint16 port);
+    void update();
+
+    Ui::MainWindow& ui_;
+    Banner& banner_;
+    QAction* action_;
+    gui::AppSettings settings_;
+    std::unique_ptr<overlay::OverlayServer> server_;
+    quint64 bannerChanges_ = 0;
+};
