@@ -3,6 +3,7 @@
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "tally/banner.h"
+#include "tally/tally.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -19,8 +20,8 @@ constexpr char portKey[] = "overlayPort";
 
 } // namespace
 
-OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, QMenu& trayMenu)
-    : ui_(ui), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
+OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu)
+    : ui_(ui), tally_(tally), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
 {
     action_->setObjectName(QStringLiteral("overlaySwitch"));
     action_->setCheckable(true);
@@ -30,10 +31,7 @@ OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Banner& 
     mainWindow.addAction(action_);
     mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    // Every change of a total or the gap goes through its box's text: the
-    // buttons, the host's typing, the reset and the gap refresh alike.
-    for (QLineEdit* box : {ui.编辑框1, ui.编辑框2, ui.编辑框7})
-        QObject::connect(box, &QLineEdit::textChanged, action_, [this] { update(); });
+    QObject::connect(&tally.notifier(), &TallyNotifier::changed, action_, [this] { update(); });
     banner.changed = [this] {
         ++bannerChanges_;
         update();
@@ -47,10 +45,12 @@ OverlayControl::~OverlayControl()
 
 overlay::OverlayState OverlayControl::state() const
 {
+    const TallyState tally = tally_.read();
     overlay::OverlayState state;
-    state.lollipop = {gui::shownText(ui_.分组框1), gui::shownText(ui_.编辑框1)};
-    state.duck = {gui::shownText(ui_.分组框2), gui::shownText(ui_.编辑框2)};
-    state.gap = gui::shownText(ui_.编辑框7);
+    // The names over the totals ("棒棒糖队", "小黄鸭队"), as the window shows them.
+    state.lollipop = {gui::shownText(ui_.分组框1), gui::decode(tally.lollipopTotal)};
+    state.duck = {gui::shownText(ui_.分组框2), gui::decode(tally.duckTotal)};
+    state.gap = gui::decode(tally.gap);
     state.banner = gui::decode(banner_.message());
     state.bannerPush = bannerChanges_;
     return state;

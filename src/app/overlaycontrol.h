@@ -9,6 +9,7 @@
 #include <memory>
 
 class Banner;
+class Tally;
 class QAction;
 class QMenu;
 class QWidget;
@@ -17,7 +18,7 @@ namespace Ui { class MainWindow; }
 class OverlayControl {
 public:
     // Adds the switch to trayMenu and to mainWindow's right-click menu.
-    OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, QMenu& trayMenu);
+    OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu);
     ~OverlayControl();
 
     // Turns the overlay on when the host left it on last time.
@@ -40,6 +41,7 @@ private:
     void update();
 
     Ui::MainWindow& ui_;
+    Tally& tally_;
     Banner& banner_;
     QAction* action_;
     gui::AppSettings settings_;
