@@ -114,8 +114,7 @@ void OverlayControl::setOn(bool on)
         return;
     }
     if (start(rememberedPort()) == 0) {
-        gui::messageBox(gui::encode(QStringLiteral("直播画面比分页面无法启动。")), gui::ErrorIcon,
-                        gui::encode(QStringLiteral("Vorlix")));
+        gui::messageBox(gui::bytes(u"直播画面比分页面无法启动。"), gui::ErrorIcon, gui::bytes(u"Vorlix"));
         return;
     }
     remember();
@@ -127,6 +126,6 @@ void OverlayControl::remember()
     settings_.setValue(portKey, QString::number(server_->port()));
     const QString address = server_->address();
     QGuiApplication::clipboard()->setText(address);
-    gui::messageBox(gui::encode(QStringLiteral("直播软件中添加浏览器源（1920 × 1080），地址已复制：\n%1").arg(address)),
-                    gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+    gui::messageBox(gui::bytes(u"直播软件中添加浏览器源（1920 × 1080），地址已复制：\n") + gui::encode(address),
+                    gui::InformationIcon, gui::bytes(u"Vorlix"));
 }
