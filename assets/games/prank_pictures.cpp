@@ -100,7 +100,7 @@ void drawGlyph(QPainter& p, Glyph glyph, const QPointF& origin)
     if (glyph == Glyph::Minimise) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(8.5, 16, 10, 2));
+        p.drawRect(QRectF(9, 16, 10, 2));
     } else {
         p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(9, 10.5), QPointF(18, 19.5));
@@ -359,5 +359,178 @@ QImage topupNotice(const QString& address)
 
 QImage prankPhoto()
 {
-    return transparentImage(300, 300);
+    QImage image(300, 300, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor outline(50, 30, 20);
+
+    // A sunburst behind him.
+    const QPointF burst(150, 140);
+    p.fillRect(image.rect(), QColor(255, 196, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 160, 20));
+    for (int i = 0; i < 16; ++i) {
+        const qreal a = i * std::numbers::pi / 8, b = a + std::numbers::pi / 16;
+        QPolygonF ray;
+        ray << burst << burst + QPointF(std::cos(a), std::sin(a)) * 300 << burst + QPointF(std::cos(b), std::sin(b)) * 300;
+        p.drawPolygon(ray);
+    }
+    QRadialGradient vignette(burst, 220);
+    vignette.setColorAt(0, QColor(255, 255, 220, 150));
+    vignette.setColorAt(0.5, QColor(255, 255, 255, 0));
+    vignette.setColorAt(1, QColor(180, 60, 0, 120));
+    p.fillRect(image.rect(), vignette);
+    drawCoin(p, QPointF(36, 60), 17);
+    drawCoin(p, QPointF(66, 24), 11);
+    drawCoin(p, QPointF(30, 150), 12);
+    drawCoin(p, QPointF(276, 40), 13);
+
+    // Suit and shoulders.
+    QPainterPath suit;
+    suit.moveTo(20, 300);
+    suit.cubicTo(24, 236, 70, 214, 150, 212);
+    suit.cubicTo(230, 214, 276, 236, 280, 300);
+    suit.closeSubpath();
+    QLinearGradient cloth(0, 212, 0, 300);
+    cloth.setColorAt(0, QColor(120, 50, 170));
+    cloth.setColorAt(1, QColor(70, 20, 110));
+    p.setPen(QPen(outline, 3));
+    p.setBrush(cloth);
+    p.drawPath(suit);
+    QPainterPath shirt;
+    shirt.moveTo(118, 213);
+    shirt.lineTo(150, 290);
+    shirt.lineTo(182, 213);
+    shirt.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(shirt);
+    p.setBrush(QColor(140, 20, 30));                  // a red silk tie
+    QPainterPath tie;
+    tie.moveTo(143, 222);
+    tie.lineTo(157, 222);
+    tie.lineTo(161, 270);
+    tie.lineTo(150, 284);
+    tie.lineTo(139, 270);
+    tie.closeSubpath();
+    p.drawPath(tie);
+
+    // Neck, ears and head.
+    const QColor skin(255, 214, 168);
+    p.setBrush(skin);
+    p.drawRect(QRectF(128, 180, 44, 36));
+    p.drawEllipse(QRectF(76, 112, 26, 34));
+    p.drawEllipse(QRectF(198, 112, 26, 34));
+    p.drawEllipse(QRectF(88, 52, 124, 150));
+    // Slicked-back hair with a proud quiff.
+    QPainterPath hair;
+    hair.moveTo(88, 120);
+    hair.cubicTo(78, 60, 110, 28, 158, 30);
+    hair.cubicTo(200, 18, 236, 40, 222, 62);
+    hair.cubicTo(230, 80, 218, 100, 212, 118);
+    hair.cubicTo(204, 88, 180, 76, 150, 80);
+    hair.cubicTo(120, 80, 100, 92, 88, 120);
+    p.setBrush(QColor(30, 24, 28));
+    p.drawPath(hair);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(120, 40, 80, 40), 40 * 16, 90 * 16);
+
+    // Sunglasses: two dark lenses with a gleam, and the bar between them.
+    p.setPen(QPen(outline, 3));
+    p.drawLine(QPointF(92, 112), QPointF(208, 112));
+    for (const qreal left : {98.0, 156.0}) {
+        QPainterPath lens;
+        lens.moveTo(left, 108);
+        lens.lineTo(left + 46, 108);
+        lens.cubicTo(left + 48, 130, left + 40, 140, left + 22, 140);
+        lens.cubicTo(left + 6, 140, left - 2, 130, left, 108);
+        QLinearGradient dark(0, 108, 0, 140);
+        dark.setColorAt(0, QColor(20, 20, 40));
+        dark.setColorAt(1, QColor(70, 60, 110));
+        p.setPen(QPen(QColor(15, 15, 15), 3));
+        p.setBrush(dark);
+        p.drawPath(lens);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(left + 10, 130), QPointF(left + 22, 114));
+        p.drawLine(QPointF(left + 20, 133), QPointF(left + 27, 124));
+    }
+    // A smug, lopsided grin with one gold tooth.
+    QPainterPath grin;
+    grin.moveTo(118, 162);
+    grin.cubicTo(140, 172, 170, 170, 190, 150);
+    grin.cubicTo(186, 176, 160, 186, 138, 180);
+    grin.cubicTo(128, 176, 120, 170, 118, 162);
+    p.setPen(QPen(outline, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(grin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 196, 40));
+    p.drawRect(QRectF(160, 164, 9, 8));
+    p.setPen(QPen(outline, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(186, 146), QPointF(196, 150));   // the smirk's dimple
+
+    // A thick gold chain with a coin medallion.
+    p.setPen(QPen(QColor(160, 100, 0), 1.2));
+    p.setBrush(QColor(255, 206, 50));
+    for (int i = 0; i <= 12; ++i) {
+        const qreal t = i / 12.0;
+        const QPointF at(112 + 76 * t, 214 + 34 * std::sin(std::numbers::pi * t));
+        p.drawEllipse(at, 4.2, 3.4);
+    }
+    drawCoin(p, QPointF(150, 258), 16);
+
+    // His raised hand fanning a wad of red banknotes.
+    const QPointF grip(254, 206);
+    QPainterPath arm;
+    arm.moveTo(234, 300);
+    arm.cubicTo(244, 266, 238, 244, 242, 220);
+    arm.lineTo(268, 220);
+    arm.cubicTo(270, 250, 282, 272, 280, 300);
+    arm.closeSubpath();
+    p.setPen(QPen(outline, 3));
+    p.setBrush(cloth);
+    p.drawPath(arm);
+    for (int i = 0; i < 7; ++i) {
+        p.save();
+        p.translate(grip);
+        p.rotate(-36 + 12 * i);
+        const QRectF note(-14, -82, 28, 74);
+        QLinearGradient red(note.topLeft(), note.topRight());
+        red.setColorAt(0, QColor(230, 60, 60));
+        red.setColorAt(1, QColor(190, 20, 40));
+        p.setPen(QPen(QColor(110, 10, 20), 1.5));
+        p.setBrush(red);
+        p.drawRect(note);
+        p.setPen(QPen(QColor(255, 220, 200), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(note.adjusted(3, 3, -3, -3));
+        p.drawEllipse(QPointF(0, -50), 6, 6);
+        p.setFont(cjkFont(11, QFont::Black));
+        p.setPen(QColor(255, 235, 210));
+        p.drawText(QRectF(-14, -79, 28, 14), Qt::AlignCenter, "100");
+        p.restore();
+    }
+    p.setPen(QPen(outline, 3));
+    p.setBrush(skin);
+    p.drawRoundedRect(QRectF(grip.x() - 19, grip.y() - 16, 38, 32), 12, 12);
+    p.setPen(QPen(outline, 2, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal dx : {-9.5, 0.0, 9.5})               // the fingers round the notes
+        p.drawLine(grip + QPointF(dx, -16), grip + QPointF(dx, -5));
+    p.setPen(QPen(outline, 2.5));
+    p.drawEllipse(QRectF(grip.x() - 18, grip.y() - 6, 26, 11)); // the thumb across them
+    // The caption, thick and outlined so it reads when shrunk by half.
+    QPainterPath caption;
+    QFont bold = cjkFont(40, QFont::Black);
+    caption.addText(QPointF(14, 288), bold, QString::fromUtf8("有钱任性"));
+    p.setPen(QPen(QColor(120, 0, 10), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(caption);
+    QLinearGradient gold(0, 250, 0, 290);
+    gold.setColorAt(0, QColor(255, 250, 180));
+    gold.setColorAt(1, QColor(255, 190, 30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    p.drawPath(caption);
+    return image;
 }
