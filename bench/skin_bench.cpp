@@ -2,10 +2,10 @@
 // settings panel and a popup open, as in a slider drag: the engine's call, its
 // pass on the next turn of the event loop, Qt handing the palette to the
 // widgets and the repaint. Offscreen unless a platform is chosen.
-#include "shell/programstate.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 #include "skin/skinengine.h"
 #include "skindescription.h"
-#include "tally/mainwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,8 +29,9 @@ QApplication& application()
 void turnHue(benchmark::State& state, int callsPerPass)
 {
     QApplication& app = application();
-    ProgramState program;
-    MainWindow window(program);
+    cat::Game catGame;
+    text::Random random;
+    MainWindow window(catGame, random, gui::tickCount);
     window.show();
     window.ui().按钮20->click(); // the settings panel, on its skin page
     QMessageBox popup(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("恭喜你抽中了"));

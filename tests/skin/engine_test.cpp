@@ -2,12 +2,12 @@
 // opened later, menus and tooltips take the turned palette in one pass on the
 // next turn of the event loop, while the colours the program sets on purpose
 // keep their meaning.
-#include "shell/programstate.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 #include "skin/colour.h"
 #include "skin/description.h"
 #include "skin/skinengine.h"
 #include "skindescription.h"
-#include "tally/mainwindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -84,8 +84,9 @@ private slots:
 
     void theMainWindowTurnsAndKeepsItsOwnColours()
     {
-        ProgramState state;
-        MainWindow window(state);
+        cat::Game catGame;
+        text::Random random;
+        MainWindow window(catGame, random, gui::tickCount);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const skin::Adjustment adjustment{120, 8, 7};
