@@ -17,32 +17,32 @@ skin::Description vorlixSkin()
 {
     skin::Description skin;
     auto& active = skin.palette[skin::Active];
-    active[skin::Window] = {212, 220, 930};
-    active[skin::WindowText] = {215, 300, 160};
-    active[skin::Base] = {210, 400, 985};
-    active[skin::AlternateBase] = {212, 250, 955};
-    active[skin::Text] = {215, 300, 140};
-    active[skin::PlaceholderText] = {214, 120, 550};
-    active[skin::Button] = {212, 240, 905};
-    active[skin::ButtonText] = {215, 300, 160};
+    active[skin::Window] = {212, 300, 925};
+    active[skin::WindowText] = {215, 220, 160};
+    active[skin::Base] = {210, 450, 985};
+    active[skin::AlternateBase] = {212, 350, 950};
+    active[skin::Text] = {215, 220, 140};
+    active[skin::PlaceholderText] = {214, 150, 550};
+    active[skin::Button] = {212, 320, 895};
+    active[skin::ButtonText] = {215, 220, 160};
     active[skin::BrightText] = {0, 0, 1000};
-    active[skin::Light] = {212, 300, 990};
-    active[skin::Midlight] = {212, 240, 950};
-    active[skin::Mid] = {212, 160, 770};
-    active[skin::Dark] = {212, 160, 620};
-    active[skin::Shadow] = {214, 200, 300};
+    active[skin::Light] = {212, 400, 990};
+    active[skin::Midlight] = {212, 320, 945};
+    active[skin::Mid] = {212, 220, 760};
+    active[skin::Dark] = {212, 220, 610};
+    active[skin::Shadow] = {214, 250, 300};
     active[skin::Highlight] = {212, 600, 520};
     active[skin::HighlightedText] = {0, 0, 1000};
     active[skin::Link] = {212, 650, 420};
     active[skin::LinkVisited] = {270, 400, 450};
-    active[skin::ToolTipBase] = {212, 320, 970};
-    active[skin::ToolTipText] = {215, 300, 160};
+    active[skin::ToolTipBase] = {212, 420, 965};
+    active[skin::ToolTipText] = {215, 220, 160};
 
     // An inactive window only shows its selection more quietly.
     auto& inactive = skin.palette[skin::Inactive];
     inactive = active;
     inactive[skin::Highlight] = {212, 300, 780};
-    inactive[skin::HighlightedText] = {215, 300, 160};
+    inactive[skin::HighlightedText] = {215, 220, 160};
 
     // Disabled controls: greyed text, and fields that sink into the window.
     auto& disabled = skin.palette[skin::Disabled];
@@ -51,7 +51,7 @@ skin::Description vorlixSkin()
         disabled[ink] = {214, 100, 600};
     disabled[skin::PlaceholderText] = {214, 80, 700};
     disabled[skin::Base] = active[skin::Window];
-    disabled[skin::Button] = {212, 200, 905};
+    disabled[skin::Button] = {212, 260, 895};
     disabled[skin::Highlight] = {212, 100, 760};
     disabled[skin::HighlightedText] = {214, 100, 500};
     disabled[skin::Link] = {212, 200, 650};

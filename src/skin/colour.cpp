@@ -7,14 +7,6 @@ namespace skin {
 
 namespace {
 
-// 0 keeps the description's value; 1..10 give 2^((v - 5) / steps).
-double sliderFactor(std::int32_t value, double steps)
-{
-    if (value <= 0)
-        return 1.0;
-    return std::exp2((std::min(value, 10) - 5) / steps);
-}
-
 std::uint8_t channel(double value)
 {
     return std::uint8_t(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
@@ -42,12 +34,19 @@ Rgb fromHsl(double hue, double saturation, double lightness)
 
 double saturationFactor(std::int32_t value)
 {
-    return sliderFactor(value, 2.5);
+    if (value <= 0)
+        return 1.0;
+    return std::exp2((std::min(value, 10) - 5) / 3.0);
 }
 
-double brightnessFactor(std::int32_t value)
+double brightened(double lightness, std::int32_t value)
 {
-    return sliderFactor(value, 10.0);
+    if (value <= 0)
+        return lightness;
+    const int steps = std::min(value, 10) - 5;
+    if (steps < 0)
+        return lightness * std::exp2(steps / 12.5);
+    return lightness + steps / 10.0 * lightness * (1.0 - lightness);
 }
 
 Rgb turn(const Hsl& colour, const Adjustment& adjustment)
@@ -55,10 +54,8 @@ Rgb turn(const Hsl& colour, const Adjustment& adjustment)
     // In 64 bits: the hue argument may be any 32-bit value.
     const double hue = double(((std::int64_t(colour.hue) + adjustment.hue) % 360 + 360) % 360);
     const double saturation = std::min(1.0, colour.saturation / 1000.0 * saturationFactor(adjustment.saturation));
-    const double lightness = std::min(1.0, colour.lightness / 1000.0);
-    const double factor = brightnessFactor(adjustment.brightness);
-    const double turned = factor <= 1.0 ? lightness * factor : 1.0 - (1.0 - lightness) / factor;
-    return fromHsl(hue, saturation, turned);
+    const double lightness = brightened(std::min(1.0, colour.lightness / 1000.0), adjustment.brightness);
+    return fromHsl(hue, saturation, lightness);
 }
 
 } // namespace skin

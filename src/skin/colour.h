@@ -3,15 +3,16 @@
 // turned by the three slider values and given as 8-bit RGB.
 //
 // - hue: degrees added to the colour's hue, any sign, taken modulo 360;
-// - saturation 1..10: the colour's saturation times 2^((v - 5) / 2.5), at most
-//   full: 1 fades to a third, 5 keeps it, 10 is four times as vivid;
-// - brightness 1..10: a factor f = 2^((v - 5) / 10) (0.76 at 1, 1.41 at 10) on
-//   lightness: below 1 the lightness is multiplied by f, above 1 the distance
-//   to white is divided by it. So dimming keeps black, lifting keeps white,
-//   and the order of all lightnesses is kept: text stays darker than its
-//   background.
+// - saturation 1..10: the colour's saturation times 2^((v - 5) / 3), at most
+//   full: 1 fades to 0.4 of it, 5 keeps it, 10 is 3.2 times as vivid;
+// - brightness 1..10: below 5 the lightness L is multiplied by
+//   2^((v - 5) / 12.5) (0.8 at 1), so everything dims and text gets darker
+//   with its background; above 5 it gains (v - 5) / 10 * L * (1 - L), so
+//   light surfaces turn whiter and mid tones lift while dark text stays dark
+//   (0.16 becomes 0.23 at 10). Both keep the order of lightnesses: text stays
+//   darker than its background.
 // - 0 for saturation or brightness keeps the description's value (as does 5).
-// The curves are geometric so that each step of a slider looks the same size.
+// Saturation steps geometrically, so each step of the slider looks the same size.
 #include "skin/description.h"
 
 #include <cstdint>
@@ -33,7 +34,8 @@ struct Adjustment {
 };
 
 double saturationFactor(std::int32_t value);
-double brightnessFactor(std::int32_t value);
+// A lightness (0..1) after the brightness value.
+double brightened(double lightness, std::int32_t value);
 
 // colour turned by adjustment, as 8-bit RGB (rounded).
 Rgb turn(const Hsl& colour, const Adjustment& adjustment);

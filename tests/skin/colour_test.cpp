@@ -36,16 +36,18 @@ private slots:
         QTest::newRow("grey has no hue to turn") << grey << 200 << 10 << 0 << skin::Rgb{128, 128, 128};
         QTest::newRow("saturation 0 keeps") << dullRed << 0 << 0 << 0 << skin::Rgb{159, 96, 96};
         QTest::newRow("saturation 5 keeps") << dullRed << 0 << 5 << 0 << skin::Rgb{159, 96, 96};
-        QTest::newRow("saturation 10: four times, at most full") << dullRed << 0 << 10 << 0 << skin::Rgb{255, 0, 0};
-        QTest::newRow("saturation 1: a third") << dullRed << 0 << 1 << 0 << skin::Rgb{138, 117, 117};
-        QTest::newRow("brightness 10 lifts grey") << grey << 0 << 0 << 10 << skin::Rgb{165, 165, 165};
-        QTest::newRow("brightness 1 dims grey") << grey << 0 << 0 << 1 << skin::Rgb{97, 97, 97};
-        QTest::newRow("brightness 1 dims white") << skin::Hsl{0, 0, 1000} << 0 << 0 << 1 << skin::Rgb{193, 193, 193};
+        QTest::newRow("saturation 10: 3.2 times, at most full") << skin::Hsl{0, 350, 500} << 0 << 10 << 0 << skin::Rgb{255, 0, 0};
+        QTest::newRow("saturation 1: 0.4 of it") << dullRed << 0 << 1 << 0 << skin::Rgb{140, 115, 115};
+        QTest::newRow("brightness 10 lifts grey") << grey << 0 << 0 << 10 << skin::Rgb{159, 159, 159};
+        QTest::newRow("brightness 7 lifts it less") << grey << 0 << 0 << 7 << skin::Rgb{140, 140, 140};
+        QTest::newRow("brightness 10 keeps dark text dark") << skin::Hsl{0, 0, 160} << 0 << 0 << 10 << skin::Rgb{58, 58, 58};
+        QTest::newRow("brightness 1 dims grey") << grey << 0 << 0 << 1 << skin::Rgb{102, 102, 102};
+        QTest::newRow("brightness 1 dims white") << skin::Hsl{0, 0, 1000} << 0 << 0 << 1 << skin::Rgb{204, 204, 204};
         QTest::newRow("white stays white at 10") << skin::Hsl{0, 0, 1000} << 0 << 0 << 10 << skin::Rgb{255, 255, 255};
         QTest::newRow("black stays black at 1") << skin::Hsl{0, 0, 0} << 0 << 0 << 1 << skin::Rgb{0, 0, 0};
-        QTest::newRow("the theme's window colour") << skin::Hsl{212, 220, 930} << 0 << 0 << 0 << skin::Rgb{233, 237, 241};
-        QTest::newRow("the window colour turned half round") << skin::Hsl{212, 220, 930} << 180 << 0 << 0 << skin::Rgb{241, 237, 233};
-        QTest::newRow("all three at once") << dullRed << 240 << 10 << 10 << skin::Rgb{75, 75, 255};
+        QTest::newRow("a soft blue-grey") << skin::Hsl{212, 220, 930} << 0 << 0 << 0 << skin::Rgb{233, 237, 241};
+        QTest::newRow("the blue-grey turned half round") << skin::Hsl{212, 220, 930} << 180 << 0 << 0 << skin::Rgb{241, 237, 233};
+        QTest::newRow("all three at once") << dullRed << 240 << 10 << 10 << skin::Rgb{83, 83, 235};
     }
     void turn()
     {
@@ -57,15 +59,13 @@ private slots:
         QCOMPARE(skin::turn(colour, {hue, saturation, brightness}), rgb);
     }
 
-    // Each slider step changes the factor by the same ratio, and 5 is neutral.
-    void factorsAreGeometric()
+    // Each saturation step changes the factor by the same ratio; 0 and 5 keep.
+    void saturationStepsAreGeometric()
     {
-        for (int value = 1; value < 10; ++value) {
-            QCOMPARE(skin::saturationFactor(value + 1) / skin::saturationFactor(value), std::exp2(0.4));
-            QCOMPARE(skin::brightnessFactor(value + 1) / skin::brightnessFactor(value), std::exp2(0.1));
-        }
+        for (int value = 1; value < 10; ++value)
+            QCOMPARE(skin::saturationFactor(value + 1) / skin::saturationFactor(value), std::exp2(1.0 / 3));
         QCOMPARE(skin::saturationFactor(5), 1.0);
-        QCOMPARE(skin::brightnessFactor(0), 1.0);
+        QCOMPARE(skin::saturationFactor(0), 1.0);
     }
 
     // Dark text stays darker than a light field at every brightness.
