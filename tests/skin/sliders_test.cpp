@@ -6,7 +6,7 @@
 #include "shell/skinlocation.h"
 #include "skin/applyskin.h"
 #include "skin/sliders.h"
-#include "ui_mainwindow.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,12 +25,9 @@ using Calls = QList<Call>;
 using Moves = QList<std::pair<int, int>>;
 
 // The skin page's sliders alone, with apply skin recorded.
-struct Page {
-    QWidget window;
-    Ui::MainWindow ui;
+struct Page : support::MainForm {
     Calls calls;
-    SkinSliders sliders{(ui.setupUi(&window), ui),
-                        [this](std::int32_t h, std::int32_t s, std::int32_t b) { calls.append({h, s, b}); }};
+    SkinSliders sliders{ui, [this](std::int32_t h, std::int32_t s, std::int32_t b) { calls.append({h, s, b}); }};
 
     QSlider* slider(int number) { return std::array{ui.滑块条1, ui.滑块条2, ui.滑块条3}[number - 1]; }
 };
