@@ -3,6 +3,7 @@
 #include "cat/opencatgame.h"
 #include "gui/controls.h"
 #include "gui/windows.h"
+#include "skin/applyskin.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -43,7 +44,8 @@ void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
 
 } // namespace
 
-MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent)
+MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , catGame_(catGame)
@@ -55,6 +57,10 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , tally_(ui_, 时钟2_, banner_, calculator_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
+    , skinSliders_(ui_, [path = std::move(skinEnginePath)](std::int32_t hue, std::int32_t saturation,
+                                                           std::int32_t brightness) {
+        skin::applySkin(path, hue, saturation, brightness);
+    })
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     shell::writeOutSkinEngine(state);
 
     // Closing the main window destroys it, as closing any loaded window does.
-    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount);
+    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     app.exec();
