@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -22,10 +25,26 @@ constexpr char shownProperty[] = "vorlixShown";
 
 void show(QWidget* control, const QString& text)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
-    else if (auto* edit = qobject_cast<QTextEdit*>(control))
+        // A Windows edit box shows a text the program writes from its first
+        // character; Qt would scroll to its end, hiding the leading digits of
+        // a number too long for the box.
+        edit->setCursorPosition(0);
+    }
+    else if (auto* edit = qobject_cast<QTextEdit*>(control)) {
+        // The new text keeps the control's paragraph look (its line spacing).
+        QTextDocument* document = edit->document();
+        const QTextBlockFormat paragraph = document->firstBlock().blockFormat();
         edit->setPlainText(text);
+        // Not a change the host could undo.
+        const bool undo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+        QTextCursor all(document);
+        all.select(QTextCursor::Document);
+        all.setBlockFormat(paragraph);
+        document->setUndoRedoEnabled(undo);
+    }
     else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
         edit->setPlainText(text);
     else if (auto* label = qobject_cast<QLabel*>(control)) {
