@@ -1,14 +1,18 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
+#include "gui/look.h"
 #include "gui/program.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Every window of the program, the message boxes included, carries the heart.
+    gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
