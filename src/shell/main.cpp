@@ -9,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
