@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 dir=${1:-build/package}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLIX_SANITIZE=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >&2
+  -DCMAKE_INSTALL_PREFIX=/usr >&2
 # Only what the package holds; the tests and benchmarks are not built.
 cmake --build "$dir" --target vorlix vorlix_skin >&2
 

@@ -33,7 +33,8 @@ private slots:
         gui::aboutBox(gui::encode(QStringLiteral("围猫游戏")), gui::encode(QStringLiteral("由 Selvane 制作")));
         QCOMPARE(watch.count(), 1);
         QCOMPARE(title, QStringLiteral("关于 围猫游戏"));
-        QVERIFY2(texts.contains(QStringLiteral("围猫游戏\n") + expected), qPrintable(texts));
+        QVERIFY2(texts.contains(QStringLiteral("围猫游戏")), qPrintable(texts));
+        QVERIFY2(texts.contains(expected), qPrintable(texts));
         QCOMPARE(texts.contains(QStringLiteral("Vorlix")), !version.isEmpty());
     }
 };

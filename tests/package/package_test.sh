@@ -15,7 +15,7 @@ source_dir=$(readlink -f "$here/../..")
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-rm -rf "$artifacts"
+rm -rf "$artifacts/dist" "$artifacts/root"
 mkdir -p "$artifacts"
 if [ "$prefix" = /usr ]; then
   cpack -G DEB --config "$tree/CPackConfig.cmake" -B "$artifacts/dist" >"$artifacts/cpack.log" 2>&1 \
@@ -24,6 +24,9 @@ if [ "$prefix" = /usr ]; then
 else
   echo "build folder is for prefix $prefix: building a /usr package folder of its own"
   deb=$("$source_dir/scripts/package.sh" "$artifacts/tree")
+  mkdir -p "$artifacts/dist"
+  cp "$deb" "$artifacts/dist/"
+  deb=$artifacts/dist/$(basename "$deb")
 fi
 [ "$(basename "$deb")" = "vorlix_${version}_amd64.deb" ] || fail "package is named $(basename "$deb")"
 [ -f "$deb" ] || fail "no package $deb"
@@ -52,10 +55,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no Section"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
+names=$(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ' '\n')
 for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-arphic-ukai fonts-arphic-uming; do
-  grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+  grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
-for name in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
+for name in $names; do
   dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which is not an installed package here"
 done
 

@@ -8,6 +8,8 @@
 #   $1  the extracted usr/bin/vorlix   $2  a folder for screenshots
 set -euo pipefail
 
+# A sanitizer build reports the libraries' one-off allocations at exit as leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 failure_shot=installed_failure.png
 # shellcheck source-path=SCRIPTDIR source=../e2e/session.sh
 source "$(dirname "$0")/../e2e/session.sh"
@@ -26,11 +28,11 @@ wait_for 200 find_window || { cat "$artifacts/installed.log"; fail "no main wind
 sleep 0.3 # let the first frame paint
 import -window root "$artifacts/installed.png"
 
-grep -qx "not written: /usr/bin/jedata.dll" "$artifacts/installed.log" \
+grep -qx "vorlix.skin: not written: /usr/bin/jedata.dll" "$artifacts/installed.log" \
   || { cat "$artifacts/installed.log"; fail "the write of jedata.dll beside the installed program did not fail"; }
-engine=$(sed -n 's/^skin engine path: //p' "$artifacts/installed.log" | tail -n 1)
+engine=$(sed -n 's/^vorlix.skin: skin engine path: //p' "$artifacts/installed.log" | tail -n 1)
 [ "$engine" = /usr/lib/vorlix/SkinH_EL.dll ] || fail "engine taken from \"$engine\""
 
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
 expect_exit_zero "closing its window"
-echo "PASS: installed program shown, engine from /usr/lib/vorlix, nothing beside it, exit code 0"
+echo "PASS: installed program shown in a read-only /usr, engine from /usr/lib/vorlix, exit code 0"
