@@ -11,6 +11,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
     gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
     shell::enterRunDirectory();
