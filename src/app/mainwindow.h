@@ -3,10 +3,12 @@
 // the overlay panels. Built from forms/mainwindow.ui; the subsystems attached
 // to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
+#include "app/overlaycontrol.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -18,16 +20,21 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 class MainWindow : public QWidget {
 public:
     // catGame and random outlive the window (an open cat game outlives it);
-    // clock seeds every draw of the games.
-    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
+    // clock seeds every draw of the games; the colour sliders use the skin
+    // engine at skinEnginePath (none: they do nothing).
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath = {},
+               QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
     Tally& tally() { return tally_; }
     Snapshot& snapshot() { return snapshot_; }
+    OverlayControl& overlay() { return overlay_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -57,5 +64,8 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
+    SkinSliders skinSliders_;
+    // After the tray, whose menu holds its switch.
+    OverlayControl overlay_;
     QPointer<CatWindow> catWindow_;
 };
