@@ -3,6 +3,7 @@
 #include "cat/opencatgame.h"
 #include "gui/controls.h"
 #include "gui/look.h"
+#include "gui/picture.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
@@ -99,9 +100,9 @@ void MainWindow::按钮35_clicked()
 
 void MainWindow::setupLook()
 {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/heart.png")));
-    ui_.图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/loudspeaker.png")));
-    ui_.图形按钮1->setIcon(QIcon(QStringLiteral(":/pictures/portrait.png")));
+    setWindowIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
+    ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
+    ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
     ui_.图形按钮1->setIconSize(QSize(90, 90));
 
     ui_.标签1->setFont(gui::kaiFont(16, true));

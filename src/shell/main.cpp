@@ -1,6 +1,7 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
 #include "gui/look.h"
+#include "gui/picture.h"
 #include "gui/program.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
@@ -29,7 +30,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
-    gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
+    gui::applyProgramLook(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
