@@ -26,7 +26,7 @@ public:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow() && !positions.contains(widget))
-                positions.insert(widget, widget->frameGeometry().topLeft());
+                positions.insert(widget, widget->pos());
         }
         return false;
     }
