@@ -66,7 +66,9 @@ NoticeDesign design(Notice notice)
 // The games' popup that is open, if any: a second one never opens over it.
 QPointer<QWidget> openPopup;
 
-// Runs created, shows the popup modal and returns once the popup is destroyed.
+// Runs created, shows the popup modal and returns once it is destroyed. With
+// another of the games' popups still open, the new one is discarded unseen
+// (created never runs) and the open one comes to the front.
 void openAlone(QWidget* popup, const std::function<void()>& created)
 {
     if (openPopup) {
