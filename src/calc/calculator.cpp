@@ -34,6 +34,12 @@ bool Calculator::编辑框10_keyPressed(int vk)
     return isAccepted(vk);
 }
 
+void Calculator::clear()
+{
+    gui::setText(&编辑框10_, "");
+    gui::setText(&编辑框14_, "");
+}
+
 void Calculator::编辑框10_focusIn()
 {
     gui::setText(&编辑框10_, "");

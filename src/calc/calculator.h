@@ -7,8 +7,11 @@ class Calculator {
 public:
     // Wires the handlers of 编辑框10, whose key and focus events call this
     // object from then on: it must stay alive while 编辑框10 can still get
-    // events. It touches the edits only inside those events.
+    // events. It touches the edits only inside those events and clear().
     Calculator(QLineEdit& 编辑框10, QLineEdit& 编辑框14);
+
+    // Empties the expression and the result (the tally's reset).
+    void clear();
 
     // Runs before the field sees the key (a Windows virtual-key code); Enter
     // evaluates. Returns whether the key reaches the field.

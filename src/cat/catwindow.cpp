@@ -1,14 +1,10 @@
 #include "cat/catwindow.h"
 
 #include "core/board.h"
-#include "core/planner.h"
-#include "core/text.h"
 #include "gui/aboutbox.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
-#include "gui/program.h"
 #include "gui/windows.h"
-#include "shell/programstate.h"
 
 #include <QCloseEvent>
 
@@ -23,10 +19,11 @@ std::string bytes(const char* utf8)
 
 } // namespace
 
-CatWindow::CatWindow(CatGameState& game, text::Random& random, QWidget* parent)
+CatWindow::CatWindow(cat::Game& game, text::Random& random, text::Clock clock, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
     , random_(random)
+    , clock_(std::move(clock))
     , emptyPicture_(QStringLiteral(":/cat/empty.gif"))
     , catPicture_(QStringLiteral(":/cat/cat.gif"))
     , fixedWallPicture_(QStringLiteral(":/cat/fixedwall.gif"))
@@ -61,22 +58,13 @@ void CatWindow::closeEvent(QCloseEvent* event)
 
 void CatWindow::开始游戏_triggered()
 {
-    game_.cells.fill(cat::Free);
-    game_.gameState = 1;
-    game_.catCell = cat::startCell;
-    game_.path.clear();
+    cat::newGame(game_, random_, clock_);
     for (int n = 1; n <= cat::cellCount; ++n)
         drawCell(n, emptyPicture_);
     drawCell(game_.catCell, catPicture_);
-    for (int placed = 0; placed < 9;) {
-        // Seeded afresh before every draw, as every game of the program does.
-        random_.seed(gui::tickCount());
-        const int n = random_.between(1, cat::cellCount);
-        if (n == game_.catCell || game_.cells[n - 1] != cat::Free)
-            continue;
-        game_.cells[n - 1] = cat::FixedWall;
-        drawCell(n, fixedWallPicture_);
-        ++placed;
+    for (int n = 1; n <= cat::cellCount; ++n) {
+        if (game_.cells[n - 1] == cat::FixedWall)
+            drawCell(n, fixedWallPicture_);
     }
 }
 
@@ -87,7 +75,7 @@ void CatWindow::关于_triggered()
 
 void CatWindow::画板1_pressed(int x, int y)
 {
-    if (game_.gameState != 1)
+    if (game_.state != cat::InPlay)
         return;
     const int n = cat::cellAtPoint(x, y, [this](int px, int py) { return ui_.画板1->pixel(px, py); });
     if (n == 0 || n == game_.catCell || game_.cells[n - 1] != cat::Free)
@@ -95,37 +83,24 @@ void CatWindow::画板1_pressed(int x, int y)
     drawCell(n, playerWallPicture_);
     game_.cells[n - 1] = cat::PlayerWall;
     catStep();
-    if (game_.gameState == 1)
-        endOfMoveCheck();
+    if (game_.state != cat::InPlay)
+        return;
+    switch (cat::endOfMove(game_)) {
+    case cat::MoveEnd::Escaped: escapeReport(); break;
+    case cat::MoveEnd::Caught: catchReport(); break;
+    case cat::MoveEnd::Continues: break;
+    }
 }
 
 void CatWindow::catStep()
 {
-    const cat::Outcome outcome = cat::plan(game_.cells, game_.catCell, game_.distance, game_.path);
-    if (outcome == cat::Outcome::Caught)
+    const int from = game_.catCell;
+    if (cat::catStep(game_) == cat::Outcome::Caught)
         catchReport();
-    if (game_.path.size() > 1 && game_.gameState == 1) {
-        drawCell(game_.catCell, emptyPicture_);
-        game_.catCell = game_.path[1];
-        game_.path.erase(game_.path.begin());
+    if (game_.catCell != from) {
+        drawCell(from, emptyPicture_);
         drawCell(game_.catCell, catPicture_);
     }
-}
-
-void CatWindow::endOfMoveCheck()
-{
-    int offBoard = 0;
-    int walls = 0;
-    for (const int m : cat::neighbours(game_.catCell)) {
-        if (m == 0)
-            ++offBoard;
-        else if (game_.cells[m - 1] != cat::Free)
-            ++walls;
-    }
-    if (offBoard > 0)
-        escapeReport();
-    else if (walls == 6)
-        catchReport();
 }
 
 void CatWindow::escapeReport()
@@ -141,7 +116,7 @@ void CatWindow::catchReport()
 void CatWindow::endGame(std::string_view message)
 {
     gui::messageBox(message, gui::InformationIcon, bytes("游戏结束"));
-    game_.gameState = 2;
+    game_.state = cat::Over;
 }
 
 void CatWindow::drawCell(int n, const QImage& picture)

@@ -1,7 +1,9 @@
 #pragma once
 // The circle-the-cat window: its menu, the canvas and the game flow. The game
-// state is program-wide and outlives the window, which only draws the cells
-// that change; a fresh window shows the bare grey canvas.
+// (core/catgame.h) outlives the window, which only draws the cells that
+// change; a fresh window shows the bare grey canvas.
+#include "core/catgame.h"
+#include "core/text.h"
 #include "ui_catwindow.h"
 
 #include <QImage>
@@ -9,16 +11,12 @@
 
 #include <string_view>
 
-struct CatGameState;
-namespace text {
-class Random;
-}
-
 class CatWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Holds references: game and random must outlive the window.
-    CatWindow(CatGameState& game, text::Random& random, QWidget* parent = nullptr);
+    // Holds references: game and random must outlive the window. clock seeds
+    // the placement of a new game's walls.
+    CatWindow(cat::Game& game, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
 
     Ui::CatWindow& ui() { return ui_; }
 
@@ -38,7 +36,6 @@ private:
     void 画板1_pressed(int x, int y);
 
     void catStep();
-    void endOfMoveCheck();
     void escapeReport();
     void catchReport();
     // Shows the end message; the game is over only once the box is closed.
@@ -46,8 +43,9 @@ private:
     void drawCell(int n, const QImage& picture);
 
     Ui::CatWindow ui_;
-    CatGameState& game_;
+    cat::Game& game_;
     text::Random& random_;
+    text::Clock clock_;
     // Decoded once per window.
     QImage emptyPicture_;
     QImage catPicture_;

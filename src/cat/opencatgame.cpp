@@ -3,10 +3,11 @@
 #include "gui/tray.h"
 #include "gui/windows.h"
 
-void openCatGame(QPointer<CatWindow>& open, CatGameState& game, text::Random& random, QWidget& mainWindow)
+void openCatGame(QPointer<CatWindow>& open, cat::Game& game, text::Random& random, const text::Clock& clock,
+                 QWidget& mainWindow)
 {
     const bool fresh = !open;
-    CatWindow* window = gui::loadModeless(open, [&] { return new CatWindow(game, random); });
+    CatWindow* window = gui::loadModeless(open, [&] { return new CatWindow(game, random, clock); });
     // The main window is hidden, not gone: closing the game must not count as
     // closing the program's last window.
     window->setAttribute(Qt::WA_QuitOnClose, false);

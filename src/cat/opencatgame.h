@@ -7,4 +7,5 @@
 // Loads the cat window modeless, with no copy (an open one is restored or
 // activated), and hides the main window. Where there is no system tray to
 // bring the main window back, closing the cat window shows it again.
-void openCatGame(QPointer<CatWindow>& open, CatGameState& game, text::Random& random, QWidget& mainWindow);
+void openCatGame(QPointer<CatWindow>& open, cat::Game& game, text::Random& random, const text::Clock& clock,
+                 QWidget& mainWindow);

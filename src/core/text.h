@@ -3,6 +3,7 @@
 // (byte-for-byte GBK for GBK characters); lengths count bytes and positions
 // count bytes from 1. Nothing here knows about Qt.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ bool less(double a, double b);
 
 // Truncation toward zero to 64 bits, of which the low 32 are kept.
 std::int32_t toWhole(double x);
+
+// Milliseconds since an arbitrary start. Whatever seeds from the clock is
+// handed one, so tests can fix the draws.
+using Clock = std::function<std::uint32_t()>;
 
 // The C run time's linear congruential generator, seeded from a millisecond
 // tick plus a counter so that two seedings in one tick still differ.

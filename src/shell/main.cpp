@@ -1,8 +1,8 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
+#include "app/mainwindow.h"
 #include "gui/program.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
-#include "tally/mainwindow.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     shell::writeOutSkinEngine(state);
 
     // Closing the main window destroys it, as closing any loaded window does.
-    auto* mainWindow = new MainWindow(state);
+    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     app.exec();

@@ -21,11 +21,9 @@ void releaseProgramState()
         return;
     ProgramState& state = *cleanedUpState;
     std::string().swap(state.skinEnginePath);
-    std::string().swap(state.bannerText);
-    std::string().swap(state.levelCaption);
-    state.cat.cells.fill(0);
-    std::vector<std::int32_t>().swap(state.cat.path);
-    state.cat.distance.fill(0);
+    state.catGame.cells.fill(cat::Free);
+    std::vector<int>().swap(state.catGame.path);
+    state.catGame.distance.fill(0);
 }
 
 } // namespace

@@ -64,8 +64,8 @@ private:
 
 } // namespace
 
-Banner::Banner(Ui::MainWindow& ui, QTimer& 时钟4, std::string& bannerText)
-    : ui_(ui), 时钟4_(时钟4), bannerText_(bannerText)
+Banner::Banner(Ui::MainWindow& ui, QTimer& 时钟4)
+    : ui_(ui), 时钟4_(时钟4)
 {
     QLabel* label = ui.标签1;
     // A host's message is shown as typed, never read as markup.
@@ -102,6 +102,11 @@ void Banner::push()
     gui::setText(ui_.编辑框11, "");
 }
 
+void Banner::clear()
+{
+    gui::setText(ui_.标签1, "");
+}
+
 void Banner::按钮16_clicked()
 {
     push();
@@ -111,6 +116,6 @@ void Banner::时钟4_tick()
 {
     if (时钟4_.interval() != tickPeriodMs)
         时钟4_.setInterval(tickPeriodMs);
-    bannerText_ = gui::text(ui_.标签1);
-    gui::setText(ui_.标签1, text::right(bannerText_, text::length(bannerText_) - 2));
+    text_ = gui::text(ui_.标签1);
+    gui::setText(ui_.标签1, text::right(text_, text::length(text_) - 2));
 }

@@ -9,16 +9,20 @@ namespace Ui { class MainWindow; }
 
 class Banner {
 public:
-    // bannerText is the program-wide text that carries the caption through a
-    // tick.
-    Banner(Ui::MainWindow& ui, QTimer& 时钟4, std::string& bannerText);
+    Banner(Ui::MainWindow& ui, QTimer& 时钟4);
 
     // Replaces whatever scrolls with the message in 编辑框11 behind a fresh
     // lead-in and empties 编辑框11. Also run by the prize draw.
     void push();
 
+    // Ends whatever scrolls at once (the tally's reset).
+    void clear();
+
     void 按钮16_clicked();
     void 时钟4_tick();
+
+    // The caption as the last tick read it, before cutting.
+    const std::string& lastRead() const { return text_; }
 
     // Spaces in front of every message.
     static constexpr int leadIn = 369;
@@ -33,5 +37,5 @@ private:
     bool placed_ = false;
     Ui::MainWindow& ui_;
     QTimer& 时钟4_;
-    std::string& bannerText_;
+    std::string text_;
 };

@@ -18,8 +18,8 @@ QString snapshotFile(const QString& folder, std::int32_t n)
 
 } // namespace
 
-Snapshot::Snapshot(QWidget& mainWindow, Ui::MainWindow& ui, std::int32_t& counter)
-    : mainWindow_(mainWindow), counter_(counter)
+Snapshot::Snapshot(QWidget& mainWindow, Ui::MainWindow& ui)
+    : mainWindow_(mainWindow)
 {
     QObject::connect(ui.按钮18, &QPushButton::clicked, ui.按钮18, [this] { 按钮18_clicked(); });
 }

@@ -8,12 +8,14 @@ namespace Ui { class MainWindow; }
 
 class Snapshot {
 public:
-    // counter is the program-wide snapshot number, raised before each save.
-    Snapshot(QWidget& mainWindow, Ui::MainWindow& ui, std::int32_t& counter);
+    Snapshot(QWidget& mainWindow, Ui::MainWindow& ui);
 
     void 按钮18_clicked();
 
+    // The number of the last snapshot of this run, raised before each save.
+    std::int32_t counter() const { return counter_; }
+
 private:
     QWidget& mainWindow_;
-    std::int32_t& counter_;
+    std::int32_t counter_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "tally/tally.h"
 
+#include "calc/calculator.h"
 #include "core/text.h"
 #include "gui/controls.h"
 #include "gui/inputlimit.h"
+#include "tally/banner.h"
 #include "ui_mainwindow.h"
 
 #include <QTimer>
@@ -30,8 +32,8 @@ void writeNumber(QWidget* control, double value)
 
 } // namespace
 
-Tally::Tally(Ui::MainWindow& ui, QTimer& 时钟2)
-    : ui_(ui)
+Tally::Tally(Ui::MainWindow& ui, QTimer& 时钟2, Banner& banner, Calculator& calculator)
+    : ui_(ui), banner_(banner), calculator_(calculator)
 {
     const struct {
         QPushButton* button;
@@ -91,12 +93,10 @@ void Tally::按钮1_clicked()
 {
     for (QWidget* box : std::initializer_list<QWidget*>{ui_.编辑框1, ui_.编辑框2, ui_.编辑框5, ui_.编辑框6})
         gui::setText(box, "");
-    gui::setText(ui_.编辑框10, "");
     gui::setText(ui_.编辑框12, membersCaption);
     gui::setText(ui_.编辑框13, membersCaption);
-    gui::setText(ui_.编辑框14, "");
     gui::setText(ui_.分组框3, membersCaption);
     gui::setText(ui_.分组框4, membersCaption);
-    // Ends any scrolling banner text at once.
-    gui::setText(ui_.标签1, "");
+    calculator_.clear();
+    banner_.clear();
 }

@@ -2,14 +2,17 @@
 // The team tally: quick and custom adds to the two teams' totals, the gap
 // between them, team labels and the reset of the whole board. Its only state
 // is the text of the main window's controls.
+class Banner;
+class Calculator;
 class QTimer;
 class QWidget;
 namespace Ui { class MainWindow; }
 
 class Tally {
 public:
-    // Connects the tally's buttons and the gap refresh on 时钟2.
-    Tally(Ui::MainWindow& ui, QTimer& 时钟2);
+    // Connects the tally's buttons and the gap refresh on 时钟2. The reset
+    // also clears the banner and the calculator, which must outlive the tally.
+    Tally(Ui::MainWindow& ui, QTimer& 时钟2, Banner& banner, Calculator& calculator);
 
     void 按钮8_clicked();
     void 按钮15_clicked();
@@ -22,4 +25,6 @@ private:
     void quickAdd(QWidget* total, double amount);
 
     Ui::MainWindow& ui_;
+    Banner& banner_;
+    Calculator& calculator_;
 };

@@ -2,8 +2,8 @@
 #include "cat/opencatgame.h"
 #include "core/board.h"
 #include "gui/canvas.h"
+#include "core/catgame.h"
 #include "gui/modalwatch.h"
-#include "shell/programstate.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -77,15 +77,18 @@ private:
     // Clicks at, expecting one message box; records it and presses "确定".
     Shown clickExpectingMessage(QPoint at);
 
-    CatGameState game;
+    cat::Game game;
     text::Random random;
+    // Every draw of a new game reads the clock once.
+    text::Clock clock = [this] { return ++ticks; };
+    std::uint32_t ticks = 0;
     std::unique_ptr<CatWindow> window;
 };
 
 void CatWindowTest::init()
 {
-    game = CatGameState{};
-    window = std::make_unique<CatWindow>(game, random);
+    game = cat::Game{};
+    window = std::make_unique<CatWindow>(game, random, clock);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -109,7 +112,7 @@ void CatWindowTest::arrange(const QList<int>& fixedWalls, const QList<int>& play
     for (const int n : playerWalls)
         game.cells[n - 1] = cat::PlayerWall;
     game.catCell = catCell;
-    game.gameState = 1;
+    game.state = cat::InPlay;
     canvas()->clear();
     for (int n = 1; n <= cat::cellCount; ++n) {
         const cat::Position p = cat::cellPosition(n);
@@ -137,7 +140,7 @@ Shown CatWindowTest::clickExpectingMessage(QPoint at)
         shown.title = modal->windowTitle();
         shown.texts = gui::windowTexts(modal);
         shown.icon = box ? box->icon() : QMessageBox::NoIcon;
-        shown.gameState = game.gameState;
+        shown.gameState = game.state;
         shown.catCell = game.catCell;
         shown.canvas = canvas()->image();
         gui::pressButton(modal, QStringLiteral("确定"));
@@ -182,9 +185,9 @@ void CatWindowTest::clicksBeforeANewGameDoNothing_data()
 void CatWindowTest::clicksBeforeANewGameDoNothing()
 {
     QFETCH(int, gameState);
-    game.gameState = gameState;
+    game.state = cat::GameState(gameState);
     game.catCell = gameState == 1 ? 61 : 0;
-    const CatGameState before = game;
+    const cat::Game before = game;
     gui::ModalWatch watch([](QWidget* modal) { modal->close(); });
     for (const int n : {1, 50, 60, 62, 100, 121})
         click(centreOf(n));
@@ -192,7 +195,7 @@ void CatWindowTest::clicksBeforeANewGameDoNothing()
     QCOMPARE(watch.count(), 0);
     QCOMPARE(game.cells, before.cells);
     QCOMPARE(game.catCell, before.catCell);
-    QCOMPARE(game.gameState, gameState);
+    QCOMPARE(int(game.state), gameState);
     QCOMPARE(canvas()->pixel(70, 20), cat::canvasColour);
 }
 
@@ -202,7 +205,7 @@ void CatWindowTest::newGameDrawsCatAndNineFixedWalls()
     for (int round = 0; round < 25; ++round) {
         game.path = {5, 6};
         newGame();
-        QCOMPARE(game.gameState, 1);
+        QCOMPARE(game.state, cat::InPlay);
         QCOMPARE(game.catCell, 61);
         QVERIFY(game.path.empty());
         int fixed = 0;
@@ -228,7 +231,7 @@ void CatWindowTest::newGameMidGameClearsTheBoard()
     newGame();
     QCOMPARE(cat::playerWallCount(game.cells), 0);
     QCOMPARE(game.catCell, 61);
-    QCOMPARE(game.gameState, 1);
+    QCOMPARE(game.state, cat::InPlay);
     verifyBoardDrawn();
 }
 
@@ -250,7 +253,7 @@ void CatWindowTest::ignoredClicks()
     QFETCH(QPoint, at);
     newGame();
     arrange({40}, {30}, 61);
-    const CatGameState before = game;
+    const cat::Game before = game;
     const QImage drawn = canvas()->image();
     gui::ModalWatch watch([](QWidget* modal) { modal->close(); });
     click(at);
@@ -258,7 +261,7 @@ void CatWindowTest::ignoredClicks()
     QCOMPARE(watch.count(), 0);
     QCOMPARE(game.cells, before.cells);
     QCOMPARE(game.catCell, 61);
-    QCOMPARE(game.gameState, 1);
+    QCOMPARE(game.state, cat::InPlay);
     QVERIFY(canvas()->image() == drawn);
 }
 
@@ -282,7 +285,7 @@ void CatWindowTest::wallMakesTheCatStepAlongItsWay()
         QCOMPARE(game.cells, expectedCells);
         QCOMPARE(game.catCell, way[1]);
         QCOMPARE(game.path, std::vector<int>(way.begin() + 1, way.end()));
-        QCOMPARE(game.gameState, 1);
+        QCOMPARE(game.state, cat::InPlay);
         QVERIFY(cellOnCanvas(wall) == picture(cat::PlayerWall));
         QVERIFY(cellOnCanvas(way[0]) == picture(cat::Free));
         QVERIFY(cellOnCanvas(way[1]) == picture(catPicture));
@@ -329,12 +332,12 @@ void CatWindowTest::endMessages()
     QCOMPARE(shown.catCell, catCellAtMessage);
     const cat::Position at = cat::cellPosition(catCellAtMessage);
     QVERIFY(shown.canvas.copy(at.x, at.y, 40, 40) == picture(catPicture));
-    QCOMPARE(game.gameState, 2);
+    QCOMPARE(game.state, cat::Over);
     QCOMPARE(game.catCell, catCellAtMessage);
     verifyBoardDrawn();
 
     // The game is over: the board takes no more walls and the cat stays.
-    const CatGameState after = game;
+    const cat::Game after = game;
     click(centreOf(100));
     QCOMPARE(game.cells, after.cells);
     QCOMPARE(game.catCell, catCellAtMessage);
@@ -343,7 +346,7 @@ void CatWindowTest::endMessages()
 void CatWindowTest::aboutBox()
 {
     newGame();
-    const CatGameState before = game;
+    const cat::Game before = game;
     QString title;
     QString texts;
     gui::ModalWatch watch([&](QWidget* modal) {
@@ -357,7 +360,7 @@ void CatWindowTest::aboutBox()
     QVERIFY2(texts.contains(QStringLiteral("围猫游戏")), qPrintable(texts));
     QVERIFY2(texts.contains(QStringLiteral("由 Selvane 制作")), qPrintable(texts));
     QCOMPARE(game.cells, before.cells);
-    QCOMPARE(game.gameState, 1);
+    QCOMPARE(game.state, cat::InPlay);
 }
 
 void CatWindowTest::openingHidesTheMainWindowAndNeverCopies()
@@ -366,7 +369,7 @@ void CatWindowTest::openingHidesTheMainWindowAndNeverCopies()
     QWidget mainWindow;
     mainWindow.show();
     QPointer<CatWindow> open;
-    openCatGame(open, game, random, mainWindow);
+    openCatGame(open, game, random, clock, mainWindow);
     QVERIFY(open);
     QVERIFY(open->isVisible());
     QVERIFY(!mainWindow.isVisible());
@@ -374,7 +377,7 @@ void CatWindowTest::openingHidesTheMainWindowAndNeverCopies()
     // A game in play when the window is closed stays in the program's state.
     open->ui().开始游戏->trigger();
     QPointer<CatWindow> first = open;
-    openCatGame(open, game, random, mainWindow);
+    openCatGame(open, game, random, clock, mainWindow);
     QCOMPARE(open, first);
     int catWindows = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -386,9 +389,9 @@ void CatWindowTest::openingHidesTheMainWindowAndNeverCopies()
     QVERIFY(open->close());
     QVERIFY(mainWindow.isVisible());
     QTRY_VERIFY(!open);
-    QCOMPARE(game.gameState, 1);
+    QCOMPARE(game.state, cat::InPlay);
 
-    openCatGame(open, game, random, mainWindow);
+    openCatGame(open, game, random, clock, mainWindow);
     QVERIFY(open && open != first);
     QVERIFY(!mainWindow.isVisible());
     QTest::mouseClick(open->ui().画板1, Qt::LeftButton, {}, centreOf(50));

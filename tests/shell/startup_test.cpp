@@ -143,20 +143,16 @@ private slots:
     {
         ProgramState state;
         state.skinEnginePath = "/x/jedata.dll";
-        state.bannerText = std::string(400, ' ') + "prize";
-        state.levelCaption = "level";
-        state.cat.cells[5] = 2;
-        state.cat.path = {1, 2, 3};
-        state.hiddenNumber = 42;
+        state.catGame.cells[5] = cat::FixedWall;
+        state.catGame.path = {1, 2, 3};
+        state.catGame.catCell = 42;
         shell::registerCleanUp(state);
         shell::registerCleanUp(state);
         gui::runExitRoutines();
         QVERIFY(state.skinEnginePath.empty());
-        QVERIFY(state.bannerText.empty());
-        QVERIFY(state.levelCaption.empty());
-        QVERIFY(state.cat.path.empty());
-        QCOMPARE(state.cat.cells[5], 0);
-        QCOMPARE(state.hiddenNumber, 42); // not a text or list: left as it is
+        QVERIFY(state.catGame.path.empty());
+        QCOMPARE(state.catGame.cells[5], int(cat::Free));
+        QCOMPARE(state.catGame.catCell, 42); // not a text or list: left as it is
     }
 };
 

@@ -1,10 +1,10 @@
 // The loudspeaker banner: push, the two-byte tick, and where the message
 // shows in the strip.
+#include "app/mainwindow.h"
 #include "core/text.h"
 #include "gui/controls.h"
-#include "shell/programstate.h"
+#include "gui/program.h"
 #include "tally/banner.h"
-#include "tally/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QFontMetrics>
@@ -20,10 +20,9 @@ struct Board {
     QWidget window;
     Ui::MainWindow ui;
     QTimer 时钟4;
-    std::string bannerText;
     Banner banner;
 
-    Board() : banner((ui.setupUi(&window), ui), 时钟4, bannerText)
+    Board() : banner((ui.setupUi(&window), ui), 时钟4)
     {
         时钟4.setInterval(500);
         window.show();
@@ -131,7 +130,7 @@ void BannerTest::ticks()
     board.ticks(count);
 
     QCOMPARE(QByteArray::fromStdString(board.caption()), caption);
-    QCOMPARE(QByteArray::fromStdString(board.bannerText), lastRead);
+    QCOMPARE(QByteArray::fromStdString(board.banner.lastRead()), lastRead);
 }
 
 void BannerTest::tickSetsPeriod()
@@ -222,8 +221,9 @@ void BannerTest::whiteShadowUnderRedText()
 
 void BannerTest::placedForTheMainWindowsFont()
 {
-    ProgramState state;
-    MainWindow window(state);
+    cat::Game catGame;
+    text::Random random;
+    MainWindow window(catGame, random, gui::tickCount);
     QLabel* label = window.ui().标签1;
     QVERIFY(label->font().bold());
     window.banner().push();

@@ -1,7 +1,7 @@
 // The overlay panels: what each panel button shows or hides, the caption and
 // tip of 按钮20, and the lower rows staying reachable under any panel.
-#include "shell/programstate.h"
-#include "tally/mainwindow.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,7 +10,8 @@
 class PanelsTest : public QObject {
     Q_OBJECT
 
-    ProgramState state_;
+    cat::Game catGame_;
+    text::Random random_;
     MainWindow* window_ = nullptr;
 
     QWidget* control(const QString& name)
@@ -33,7 +34,7 @@ class PanelsTest : public QObject {
 private slots:
     void init()
     {
-        window_ = new MainWindow(state_);
+        window_ = new MainWindow(catGame_, random_, gui::tickCount);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }

@@ -13,10 +13,9 @@ namespace {
 struct Board {
     QWidget window;
     Ui::MainWindow ui;
-    std::int32_t counter = 0;
     Snapshot snapshot;
 
-    Board() : snapshot(window, (ui.setupUi(&window), ui), counter) { window.show(); }
+    Board() : snapshot(window, (ui.setupUi(&window), ui)) { window.show(); }
     // The snapshot copies what the screen shows, so the window must have been painted.
     void click()
     {
@@ -68,7 +67,7 @@ void SnapshotTest::numberedFilesOnTheDesktop()
     for (int i = 0; i < 3; ++i)
         board.click();
 
-    QCOMPARE(board.counter, 3);
+    QCOMPARE(board.snapshot.counter(), 3);
     QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{snapshotName(1), snapshotName(2), snapshotName(3)}));
     for (int n = 1; n <= 3; ++n) {
@@ -104,7 +103,7 @@ void SnapshotTest::failedWriteIsReportedAndNumberIsUsed()
 
     QCOMPARE(watch.count(), 1);
     QVERIFY2(texts.contains(QDir::toNativeSeparators(QDir(desktop).filePath(snapshotName(1)))), qPrintable(texts));
-    QCOMPARE(board.counter, 1);
+    QCOMPARE(board.snapshot.counter(), 1);
     QVERIFY2(!QFileInfo::exists(desktop), "the desktop folder is not created");
 
     // Once the folder exists the next snapshot goes on with number 2.

@@ -1,7 +1,9 @@
 // The team tally on the main window's controls: adds, gap, team labels, reset
 // and the typing limit of the totals.
+#include "calc/calculator.h"
 #include "core/text.h"
 #include "gui/controls.h"
+#include "tally/banner.h"
 #include "tally/tally.h"
 #include "ui_mainwindow.h"
 
@@ -23,14 +25,23 @@ void put(QWidget* control, const QString& text)
     gui::setText(control, gui::encode(text));
 }
 
-// The main window's controls with only the tally attached.
+// The main window's controls with the tally and the parts its reset clears.
 struct Board {
     QWidget window;
     Ui::MainWindow ui;
     QTimer 时钟2;
+    QTimer 时钟4;
+    Banner banner;
+    Calculator calculator;
     Tally tally;
 
-    Board() : tally((ui.setupUi(&window), ui), 时钟2) { window.show(); }
+    Board()
+        : banner((ui.setupUi(&window), ui), 时钟4)
+        , calculator(*ui.编辑框10, *ui.编辑框14)
+        , tally(ui, 时钟2, banner, calculator)
+    {
+        window.show();
+    }
 
     QPushButton* button(const QString& name) { return window.findChild<QPushButton*>(name); }
     void click(const QString& name)

@@ -1,7 +1,7 @@
 // The subsystems that hang off the main window outside the tally: the
 // calculator field and the cat game opened from the games page.
-#include "shell/programstate.h"
-#include "tally/mainwindow.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,7 +12,8 @@
 class AttachedTest : public QObject {
     Q_OBJECT
 
-    ProgramState state_;
+    cat::Game catGame_;
+    text::Random random_;
     MainWindow* window_ = nullptr;
 
     QList<QWidget*> catWindows() const
@@ -27,7 +28,7 @@ class AttachedTest : public QObject {
 private slots:
     void init()
     {
-        window_ = new MainWindow(state_);
+        window_ = new MainWindow(catGame_, random_, gui::tickCount);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }

@@ -1,8 +1,8 @@
 // The main window as built at start: places, texts and looks of the controls,
 // the overlay panels' stacking, and what the creation handler sets up.
 #include "gui/controls.h"
-#include "shell/programstate.h"
-#include "tally/mainwindow.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -19,7 +19,8 @@
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    ProgramState state_;
+    cat::Game catGame_;
+    text::Random random_;
     MainWindow* window_ = nullptr;
 
     template <class T = QWidget>
@@ -34,7 +35,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
-        window_ = new MainWindow(state_);
+        window_ = new MainWindow(catGame_, random_, gui::tickCount);
     }
     void cleanup()
     {

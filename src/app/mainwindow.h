@@ -1,9 +1,12 @@
 #pragma once
 // The main window: the host's working surface with the tally, the banner and
 // the overlay panels. Built from forms/mainwindow.ui; the subsystems attached
-// to it connect their own controls.
+// to it connect their own controls. The only class that knows them all: it
+// builds them and hands each the others it uses.
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
+#include "core/catgame.h"
+#include "core/text.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -15,15 +18,16 @@
 #include <QTimer>
 #include <QWidget>
 
-struct ProgramState;
-
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(ProgramState& state, QWidget* parent = nullptr);
+    // catGame and random outlive the window (an open cat game outlives it);
+    // clock seeds every draw of the games.
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
     Tally& tally() { return tally_; }
+    Snapshot& snapshot() { return snapshot_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -38,17 +42,20 @@ private:
     void setupSettingsTabs();
     void 按钮35_clicked();
 
-    ProgramState& state_;
+    cat::Game& catGame_;
+    text::Random& random_;
+    text::Clock clock_;
     Ui::MainWindow ui_;
     Panels panels_;
     // Children of the window, so they are found by name like the controls.
     QTimer 时钟2_{this};
     QTimer 时钟3_{this};
     QTimer 时钟4_{this};
-    Tally tally_;
+    // Before the tally, whose reset uses them.
     Banner banner_;
+    Calculator calculator_;
+    Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
-    Calculator calculator_;
     QPointer<CatWindow> catWindow_;
 };

@@ -1,9 +1,8 @@
-#include "tally/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
 #include "gui/controls.h"
 #include "gui/windows.h"
-#include "shell/programstate.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -44,16 +43,18 @@ void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
 
 } // namespace
 
-MainWindow::MainWindow(ProgramState& state, QWidget* parent)
+MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , state_(state)
+    , catGame_(catGame)
+    , random_(random)
+    , clock_(std::move(clock))
     , panels_(setupForm())
-    , tally_(ui_, 时钟2_)
-    , banner_(ui_, 时钟4_, state.bannerText)
-    , tray_(*this, ui_)
-    , snapshot_(*this, ui_, state.snapshotCounter)
+    , banner_(ui_, 时钟4_)
     , calculator_(*ui_.编辑框10, *ui_.编辑框14)
+    , tally_(ui_, 时钟2_, banner_, calculator_)
+    , tray_(*this, ui_)
+    , snapshot_(*this, ui_)
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));
@@ -96,7 +97,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::按钮35_clicked()
 {
-    openCatGame(catWindow_, state_.cat, state_.random, *this);
+    openCatGame(catWindow_, catGame_, random_, clock_, *this);
 }
 
 void MainWindow::setupLook()

@@ -3,8 +3,8 @@
 // picture shows that widget properties do not: the panels really cover the
 // red totals, which shine through any panel that is not opaque.
 #include "gui/controls.h"
-#include "shell/programstate.h"
-#include "tally/mainwindow.h"
+#include "app/mainwindow.h"
+#include "gui/program.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -32,7 +32,8 @@ int redPixels(const QImage& picture, const QRect& rect)
 class ScreensTest : public QObject {
     Q_OBJECT
 
-    ProgramState state_;
+    cat::Game catGame_;
+    text::Random random_;
     MainWindow* window_ = nullptr;
     QDir artifacts_;
 
@@ -64,7 +65,7 @@ private slots:
                                                     QCoreApplication::applicationDirPath() + "/artifacts");
         QVERIFY(QDir().mkpath(folder));
         artifacts_ = QDir(folder);
-        window_ = new MainWindow(state_);
+        window_ = new MainWindow(catGame_, random_, gui::tickCount);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
 
