@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
+#include "games/guessinglimitfile.h"
 #include "gui/controls.h"
+#include "gui/program.h"
 #include "gui/windows.h"
 
 #include <QCloseEvent>
@@ -57,6 +59,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , snapshot_(*this, ui_)
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
+    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

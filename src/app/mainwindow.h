@@ -8,6 +8,7 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "games/dice.h"
+#include "games/guessing.h"
 #include "games/prizedraw.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
@@ -61,5 +62,6 @@ private:
     Snapshot snapshot_;
     PrizeDraw prizeDraw_;
     Dice dice_;
+    Guessing guessing_;
     QPointer<CatWindow> catWindow_;
 };
