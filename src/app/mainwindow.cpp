@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
+#include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/look.h"
+#include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
@@ -54,6 +56,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
+    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

@@ -9,6 +9,7 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "games/dice.h"
+#include "games/guessing.h"
 #include "games/prizedraw.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
@@ -71,5 +72,6 @@ private:
     OverlayControl overlay_;
     PrizeDraw prizeDraw_;
     Dice dice_;
+    Guessing guessing_;
     QPointer<CatWindow> catWindow_;
 };
