@@ -1,13 +1,13 @@
 #include "cat/opencatgame.h"
 
 #include "gui/tray.h"
-#include "gui/windows.h"
+#include "gui/popup.h"
 
 void openCatGame(QPointer<CatWindow>& open, cat::Game& game, text::Random& random, const text::Clock& clock,
                  QWidget& mainWindow)
 {
     const bool fresh = !open;
-    CatWindow* window = gui::loadModeless(open, [&] { return new CatWindow(game, random, clock); });
+    CatWindow* window = gui::openModeless(open, [&] { return new CatWindow(game, random, clock); });
     // The main window is hidden, not gone: closing the game must not count as
     // closing the program's last window.
     window->setAttribute(Qt::WA_QuitOnClose, false);

@@ -1,6 +1,7 @@
 #include "gui/aboutbox.h"
 
 #include "gui/controls.h"
+#include "gui/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,12 +16,7 @@ void aboutBox(std::string_view application, std::string_view additional)
     box.setInformativeText(decode(additional));
     if (!qApp->windowIcon().isNull())
         box.setIconPixmap(qApp->windowIcon().pixmap(48, 48));
-    box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A box is never the program's last window: shown from the tray while the
-    // main window is hidden there, closing it must not end the program.
-    box.setAttribute(Qt::WA_QuitOnClose, false);
-    box.exec();
+    runOwnerless(box);
 }
 
 } // namespace gui

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QVariant>
 
+#include <algorithm>
+#include <iterator>
+
 namespace gui {
 
 namespace {
@@ -20,25 +23,57 @@ namespace {
 constexpr char bytesProperty[] = "vorlixBytes";
 constexpr char shownProperty[] = "vorlixShown";
 
-void show(QWidget* control, const QString& text)
+// Where each kind of control keeps the text it shows; the first kind that
+// matches counts, the last matches every widget.
+struct ControlKind {
+    bool (*is)(const QWidget*);
+    QString (*get)(const QWidget*);
+    void (*set)(QWidget*, const QString&);
+};
+
+template <class Control>
+bool is(const QWidget* control)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-    else if (auto* edit = qobject_cast<QTextEdit*>(control))
-        edit->setPlainText(text);
-    else if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
-        edit->setPlainText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control)) {
-        // The program's texts are plain: a typed "<img src=...>" must show as typed.
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-    }
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(text);
-    else
-        control->setWindowTitle(text);
+    return qobject_cast<const Control*>(control) != nullptr;
+}
+
+template <class Control>
+const Control* as(const QWidget* control)
+{
+    return static_cast<const Control*>(control);
+}
+
+template <class Control>
+Control* as(QWidget* control)
+{
+    return static_cast<Control*>(control);
+}
+
+const ControlKind controlKinds[] = {
+    {is<QLineEdit>, [](const QWidget* c) { return as<QLineEdit>(c)->text(); },
+     [](QWidget* c, const QString& t) { as<QLineEdit>(c)->setText(t); }},
+    {is<QTextEdit>, [](const QWidget* c) { return as<QTextEdit>(c)->toPlainText(); },
+     [](QWidget* c, const QString& t) { as<QTextEdit>(c)->setPlainText(t); }},
+    {is<QPlainTextEdit>, [](const QWidget* c) { return as<QPlainTextEdit>(c)->toPlainText(); },
+     [](QWidget* c, const QString& t) { as<QPlainTextEdit>(c)->setPlainText(t); }},
+    {is<QLabel>, [](const QWidget* c) { return as<QLabel>(c)->text(); },
+     [](QWidget* c, const QString& t) {
+         // The program's texts are plain: a typed "<img src=...>" must show as typed.
+         as<QLabel>(c)->setTextFormat(Qt::PlainText);
+         as<QLabel>(c)->setText(t);
+     }},
+    {is<QAbstractButton>, [](const QWidget* c) { return as<QAbstractButton>(c)->text(); },
+     [](QWidget* c, const QString& t) { as<QAbstractButton>(c)->setText(t); }},
+    {is<QGroupBox>, [](const QWidget* c) { return as<QGroupBox>(c)->title(); },
+     [](QWidget* c, const QString& t) { as<QGroupBox>(c)->setTitle(t); }},
+    {[](const QWidget*) { return true; }, [](const QWidget* c) { return c->windowTitle(); },
+     [](QWidget* c, const QString& t) { c->setWindowTitle(t); }},
+};
+
+const ControlKind& kindOf(const QWidget* control)
+{
+    return *std::find_if(std::begin(controlKinds), std::end(controlKinds),
+                         [&](const ControlKind& kind) { return kind.is(control); });
 }
 
 } // namespace
@@ -58,19 +93,7 @@ std::string encode(const QString& text)
 
 QString shownText(const QWidget* control)
 {
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    if (auto* edit = qobject_cast<const QTextEdit*>(control))
-        return edit->toPlainText();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(control))
-        return edit->toPlainText();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return group->title();
-    return control->windowTitle();
+    return kindOf(control).get(control);
 }
 
 std::string text(const QWidget* control)
@@ -90,7 +113,7 @@ void setText(QWidget* control, std::string_view bytes)
 {
     if (!control)
         return;
-    show(control, decode(bytes));
+    kindOf(control).set(control, decode(bytes));
     // Remember what the control really shows: a line edit drops line breaks,
     // for example, so the decoded text is not always what it displays.
     control->setProperty(bytesProperty, QByteArray(bytes.data(), qsizetype(bytes.size())));

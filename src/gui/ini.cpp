@@ -1,7 +1,8 @@
 #include "gui/ini.h"
 
+#include "gui/savefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstddef>
 #include <optional>
@@ -226,14 +227,8 @@ bool writeIni(const QString& file, std::string_view section, std::string_view ke
         }
     }
 
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(out.data(), qint64(out.size())) != qint64(out.size())) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    // Never written in place: a crash must not leave half a file.
+    return saveFile(file, [&](QIODevice& save) { return save.write(out.data(), qint64(out.size())) == qint64(out.size()); });
 }
 
 } // namespace gui

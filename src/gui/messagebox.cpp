@@ -17,12 +17,16 @@ void messageBox(std::string_view text, int flags, std::string_view title)
     case 48: icon = QMessageBox::Warning; break;
     case InformationIcon: icon = QMessageBox::Information; break;
     }
-    // No owner: the box is a window of its own, modal for the whole program.
     QMessageBox box(icon, decode(title), decode(text), QMessageBox::NoButton, nullptr);
+    runOwnerless(box);
+}
+
+void runOwnerless(QMessageBox& box)
+{
     box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
     box.setWindowModality(Qt::ApplicationModal);
-    // A box is never the program's last window: shown from the tray while the
-    // main window is hidden there, closing it must not end the program.
+    // Shown from the tray while the main window is hidden there, closing a
+    // box must not end the program.
     box.setAttribute(Qt::WA_QuitOnClose, false);
     box.exec();
 }

@@ -1,10 +1,11 @@
 #include "gui/program.h"
 
+#include "gui/savefile.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -104,15 +105,9 @@ bool writeBytes(const QString& path, std::string_view bytes)
     // Written beside and renamed over the old file, so a process that has the
     // old file mapped (a loaded library) keeps its copy intact. Only a folder
     // that forbids new files makes it write into the existing file directly.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFile(
+        path, [&](QIODevice& file) { return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()); },
+        DirectWrite::WhenFolderForbidsNewFiles);
 }
 
 std::uint32_t tickCount()

@@ -1,8 +1,9 @@
 #include "gui/snapshot.h"
 
+#include "gui/savefile.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -30,13 +31,7 @@ bool saveBmp(const QImage& picture, const QString& path)
 {
     if (picture.isNull())
         return false;
-    // Written atomically, so a failed write never leaves a half file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!picture.save(&file, "BMP"))
-        return false;
-    return file.commit();
+    return saveFile(path, [&](QIODevice& file) { return picture.save(&file, "BMP"); });
 }
 
 QString desktopFolder()

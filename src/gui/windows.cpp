@@ -1,6 +1,5 @@
 #include "gui/windows.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -45,19 +44,6 @@ void centreOnScreen(QWidget* window)
     const QRect area = screen->availableGeometry();
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
-}
-
-void loadModal(QWidget* window)
-{
-    QPointer<QWidget> alive(window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->show();
-    // The window may already be gone if showing it ran a handler that closed it.
-    if (alive)
-        loop.exec(QEventLoop::DialogExec);
 }
 
 } // namespace gui

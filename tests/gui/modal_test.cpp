@@ -1,7 +1,7 @@
 #include "gui/aboutbox.h"
 #include "gui/messagebox.h"
 #include "gui/modalwatch.h"
-#include "gui/windows.h"
+#include "gui/popup.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -105,8 +105,8 @@ private slots:
                 QVERIFY(gui::pressButton(modal, QString::fromUtf8("确定")));
             }
         });
-        gui::loadModal(popup);
-        QVERIFY2(popup.isNull(), "loadModal returned before the window was destroyed");
+        gui::openModal(popup);
+        QVERIFY2(popup.isNull(), "openModal returned before the window was destroyed");
         QCOMPARE(seen, (QStringList{"popup", "box"}));
         QCOMPARE(watch.count(), 2);
     }

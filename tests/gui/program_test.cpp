@@ -145,24 +145,6 @@ private slots:
         }
     }
 
-    void modelessLoadMakesNoCopy()
-    {
-        QPointer<QWidget> open;
-        int made = 0;
-        auto make = [&] { ++made; return new QWidget; };
-        QWidget* window = gui::loadModeless(open, make);
-        QVERIFY(window->isVisible());
-        window->showMinimized();
-        QCOMPARE(gui::loadModeless(open, make), window);
-        QCOMPARE(made, 1);
-        QVERIFY(!window->isMinimized());
-        window->close(); // deletes it
-        QTRY_VERIFY(open.isNull());
-        QVERIFY(gui::loadModeless(open, make) != nullptr);
-        QCOMPARE(made, 2);
-        delete open.data();
-    }
-
     void tickCountAdvances()
     {
         const std::uint32_t before = gui::tickCount();
