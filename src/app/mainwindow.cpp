@@ -55,6 +55,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , tally_(ui_, 时钟2_, banner_, calculator_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
+    , prizeDraw_(*this, ui_, banner_, random_, clock_)
+    , dice_(ui_, random_, clock_)
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

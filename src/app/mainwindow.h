@@ -7,6 +7,8 @@
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "games/dice.h"
+#include "games/prizedraw.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -57,5 +59,7 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
+    PrizeDraw prizeDraw_;
+    Dice dice_;
     QPointer<CatWindow> catWindow_;
 };
