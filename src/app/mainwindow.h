@@ -8,7 +8,9 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "games/dice.h"
+#include "games/prank.h"
 #include "games/prizedraw.h"
+#include "gui/sound.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -61,5 +63,7 @@ private:
     Snapshot snapshot_;
     PrizeDraw prizeDraw_;
     Dice dice_;
+    gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
+    Prank prank_;
     QPointer<CatWindow> catWindow_;
 };
