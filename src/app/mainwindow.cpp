@@ -165,11 +165,11 @@ void MainWindow::created()
 
     tray_.install();
 
-    if (gui::setTip(ui_.按钮16, gui::encode(QStringLiteral("输入内容点击此按钮内容即可在顶部小喇叭位置滚动出来"))) == 1) {
-        gui::setTip(ui_.按钮17, gui::encode(QStringLiteral("输入双方队伍名字后点击此按钮即可将队伍名转换为您设置的名字")));
-        gui::setTip(ui_.按钮20, gui::encode(QStringLiteral("点击打开更多设置，各种小游戏尽在其中")));
+    if (gui::setTip(ui_.按钮16, gui::bytes(u"输入内容点击此按钮内容即可在顶部小喇叭位置滚动出来")) == 1) {
+        gui::setTip(ui_.按钮17, gui::bytes(u"输入双方队伍名字后点击此按钮即可将队伍名转换为您设置的名字"));
+        gui::setTip(ui_.按钮20, gui::bytes(Panels::openSettingsTip));
     }
-    gui::setTip(ui_.单选框5, gui::encode(QStringLiteral("初级装逼仅支持10-99之间充值")));
-    gui::setTip(ui_.单选框6, gui::encode(QStringLiteral("高级装逼仅支持100-999之间充值")));
-    gui::setTip(ui_.单选框7, gui::encode(QStringLiteral("终极装逼，慎用！")));
+    gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
+    gui::setTip(ui_.单选框6, gui::bytes(u"高级装逼仅支持100-999之间充值"));
+    gui::setTip(ui_.单选框7, gui::bytes(u"终极装逼，慎用！"));
 }

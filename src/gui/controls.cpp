@@ -91,6 +91,11 @@ std::string encode(const QString& text)
     return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
+std::string bytes(std::u16string_view text)
+{
+    return encode(QString::fromUtf16(text.data(), qsizetype(text.size())));
+}
+
 QString shownText(const QWidget* control)
 {
     return kindOf(control).get(control);

@@ -7,7 +7,8 @@
 #include "tally/banner.h"
 #include "ui_mainwindow.h"
 
-#include <QTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <cmath>
 #include <initializer_list>
@@ -15,7 +16,7 @@
 namespace {
 
 // Caption of the member lists and text of their label inputs at the start.
-constexpr char membersCaption[] = "\x20\xb6\xd3\x20\xd4\xb1\x20"; // " 队 员 "
+constexpr char16_t membersCaption[] = u" 队 员 ";
 
 // The host may type at most this many characters into a total.
 constexpr int totalTypingLimit = 6;
@@ -57,46 +58,118 @@ Tally::Tally(Ui::MainWindow& ui, QTimer& 时钟2, Banner& banner, Calculator& ca
 
     for (QLineEdit* total : {ui.编辑框1, ui.编辑框2, ui.编辑框7})
         gui::limitTyping(total, totalTypingLimit);
+    setupAnnouncements();
+}
+
+void Tally::setupAnnouncements()
+{
+    announced_ = read();
+    typed_.setSingleShot(true);
+    typed_.setInterval(0);
+    QObject::connect(&typed_, &QTimer::timeout, &notifier_, [this] { announceIfChanged(); });
+    // Texts the tally's own handlers set are announced by the handler.
+    const auto typed = [this] {
+        if (!changing_)
+            typed_.start();
+    };
+    for (QLineEdit* edit : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7})
+        QObject::connect(edit, &QLineEdit::textChanged, &notifier_, typed);
+    for (QPlainTextEdit* edit : {ui_.编辑框5, ui_.编辑框6})
+        QObject::connect(edit, &QPlainTextEdit::textChanged, &notifier_, typed);
+}
+
+template <class Change>
+void Tally::changing(Change change)
+{
+    const bool outer = !changing_;
+    changing_ = true;
+    change();
+    if (!outer)
+        return;
+    changing_ = false;
+    announceIfChanged();
+}
+
+void Tally::announceIfChanged()
+{
+    typed_.stop();
+    TallyState now = read();
+    if (now == announced_)
+        return;
+    announced_ = std::move(now);
+    emit notifier_.changed();
+}
+
+TallyState Tally::read() const
+{
+    return {gui::text(ui_.分组框3), gui::text(ui_.分组框4), gui::text(ui_.编辑框1), gui::text(ui_.编辑框2),
+            gui::text(ui_.编辑框7), gui::text(ui_.编辑框5), gui::text(ui_.编辑框6)};
+}
+
+void Tally::apply(const TallyState& state)
+{
+    changing([&] {
+        const TallyState now = read();
+        const auto write = [](QWidget* control, const std::string& was, const std::string& wanted) {
+            if (was != wanted)
+                gui::setText(control, wanted);
+        };
+        write(ui_.分组框3, now.lollipopName, state.lollipopName);
+        write(ui_.分组框4, now.duckName, state.duckName);
+        write(ui_.编辑框1, now.lollipopTotal, state.lollipopTotal);
+        write(ui_.编辑框2, now.duckTotal, state.duckTotal);
+        write(ui_.编辑框7, now.gap, state.gap);
+        write(ui_.编辑框5, now.lollipopMembers, state.lollipopMembers);
+        write(ui_.编辑框6, now.duckMembers, state.duckMembers);
+    });
 }
 
 void Tally::quickAdd(QWidget* total, double amount)
 {
-    writeNumber(total, numberIn(total) + amount);
+    changing([&] { writeNumber(total, numberIn(total) + amount); });
 }
 
 void Tally::按钮8_clicked()
 {
-    writeNumber(ui_.编辑框1, numberIn(ui_.编辑框8) + numberIn(ui_.编辑框1));
-    gui::setText(ui_.编辑框8, "");
+    changing([&] {
+        writeNumber(ui_.编辑框1, numberIn(ui_.编辑框8) + numberIn(ui_.编辑框1));
+        gui::setText(ui_.编辑框8, "");
+    });
 }
 
 void Tally::按钮15_clicked()
 {
-    writeNumber(ui_.编辑框2, numberIn(ui_.编辑框9) + numberIn(ui_.编辑框2));
-    gui::setText(ui_.编辑框9, "");
-    // Signed, lollipop minus duck, until the next refresh shows its size.
-    writeNumber(ui_.编辑框7, numberIn(ui_.编辑框1) - numberIn(ui_.编辑框2));
+    changing([&] {
+        writeNumber(ui_.编辑框2, numberIn(ui_.编辑框9) + numberIn(ui_.编辑框2));
+        gui::setText(ui_.编辑框9, "");
+        // Signed, lollipop minus duck, until the next refresh shows its size.
+        writeNumber(ui_.编辑框7, numberIn(ui_.编辑框1) - numberIn(ui_.编辑框2));
+    });
 }
 
 void Tally::时钟2_tick()
 {
-    writeNumber(ui_.编辑框7, std::fabs(numberIn(ui_.编辑框1) - numberIn(ui_.编辑框2)));
+    changing([&] { writeNumber(ui_.编辑框7, std::fabs(numberIn(ui_.编辑框1) - numberIn(ui_.编辑框2))); });
 }
 
 void Tally::按钮17_clicked()
 {
-    gui::setText(ui_.分组框3, gui::text(ui_.编辑框12));
-    gui::setText(ui_.分组框4, gui::text(ui_.编辑框13));
+    changing([&] {
+        gui::setText(ui_.分组框3, gui::text(ui_.编辑框12));
+        gui::setText(ui_.分组框4, gui::text(ui_.编辑框13));
+    });
 }
 
 void Tally::按钮1_clicked()
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{ui_.编辑框1, ui_.编辑框2, ui_.编辑框5, ui_.编辑框6})
-        gui::setText(box, "");
-    gui::setText(ui_.编辑框12, membersCaption);
-    gui::setText(ui_.编辑框13, membersCaption);
-    gui::setText(ui_.分组框3, membersCaption);
-    gui::setText(ui_.分组框4, membersCaption);
-    calculator_.clear();
-    banner_.clear();
+    changing([&] {
+        for (QWidget* box : std::initializer_list<QWidget*>{ui_.编辑框1, ui_.编辑框2, ui_.编辑框5, ui_.编辑框6})
+            gui::setText(box, "");
+        gui::setText(ui_.编辑框12, gui::bytes(membersCaption));
+        gui::setText(ui_.编辑框13, gui::bytes(membersCaption));
+        gui::setText(ui_.分组框3, gui::bytes(membersCaption));
+        gui::setText(ui_.分组框4, gui::bytes(membersCaption));
+        calculator_.clear();
+        banner_.clear();
+    });
 }

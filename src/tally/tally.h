@@ -1,10 +1,15 @@
 #pragma once
 // The team tally: quick and custom adds to the two teams' totals, the gap
-// between them, team labels and the reset of the whole board. Its only state
-// is the text of the main window's controls.
+// between them, team labels and the reset of the whole board. The controls
+// are its state (the host types into them); read() and apply() see them as
+// one TallyState, and notifier() announces every change once.
+#include "tally/tallynotifier.h"
+#include "tally/tallystate.h"
+
+#include <QTimer>
+
 class Banner;
 class Calculator;
-class QTimer;
 class QWidget;
 namespace Ui { class MainWindow; }
 
@@ -20,11 +25,28 @@ public:
     void 按钮1_clicked();
     void 时钟2_tick();
 
+    TallyState read() const;
+    // Writes the fields that differ from the controls; announces the change.
+    void apply(const TallyState& state);
+    TallyNotifier& notifier() { return notifier_; }
+
 private:
+    // Runs a change of the controls and announces it once it is done.
+    template <class Change>
+    void changing(Change change);
+    void announceIfChanged();
+    void setupAnnouncements();
+
     // The twelve quick-add buttons: total := total + amount.
     void quickAdd(QWidget* total, double amount);
 
     Ui::MainWindow& ui_;
     Banner& banner_;
     Calculator& calculator_;
+    TallyNotifier notifier_;
+    // The state last announced.
+    TallyState announced_;
+    bool changing_ = false;
+    // Typing is announced when its event is done, once for all its edits.
+    QTimer typed_;
 };

@@ -26,7 +26,7 @@ public:
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow() && !positions.contains(widget))
-                positions.insert(widget, widget->frameGeometry().topLeft());
+                positions.insert(widget, widget->pos());
         }
         return false;
     }
@@ -45,6 +45,10 @@ struct Design {
     bool minimiseBox;
     bool beside;    // placed by the rule, else centred
     QString closeButton;
+    // 标签1: notices are bold 13 pixels, centred, on one line unless they wrap.
+    bool noticeFont = true;
+    bool wraps = false;
+    Qt::Alignment alignment = Qt::AlignCenter;
 };
 
 Opener notice(games::Notice n) { return [n](const QWidget& main) { games::openNotice(n, main); }; }
@@ -68,14 +72,16 @@ QHash<QString, Design> designs()
         {"ultimate mode", {notice(games::Notice::UltimateMode), u("莫装逼"), u("骚年，装逼无边 回头是岸！"), notice200x150, true, false, ok}},
         {"empty login", {notice(games::Notice::EmptyLogin), u("登录失败"), u("帐号或密码不能为空"), notice200x150, true, false, ok}},
         {"prize window", {[](const QWidget& main) { games::openPrizeWindow(main, [](QWidget&, QLabel&) {}); },
-                          u("中奖啦"), u("标签"), notice200x150, true, true, ok}},
+                          u("中奖啦"), u("标签"), notice200x150, true, true, ok, true, true}},
         {"answer window", {[](const QWidget& main) { games::openAnswerWindow(main, [](QLabel&) {}); },
                            u("正确随机数"), QString(), notice200x150, true, true, ok}},
         {"restart confirm", {[](const QWidget& main) { games::openRestartConfirm(main, [] {}); },
-                             u("温馨提示"), u("设置完成后需要重启游戏\n\n确定吗？"), notice200x150, true, true, u("取消")}},
+                             u("温馨提示"), u("设置完成后需要重启游戏\n\n确定吗？"), notice200x150, true, true, u("取消"), true, true}},
         {"guess limit", {[](const QWidget&) { games::openGuessLimitWindow([](QWidget&, Ui::GuessLimitWindow&) {}); },
-                         u("设置"), u("最高猜测次数："), QSize(180, 72), false, false, QString()}},
-        {"rules", {[](const QWidget&) { games::openGuessRules(); }, u("游戏说明"), rulesText, QSize(269, 418), true, false, ok}},
+                         u("设置"), u("最高猜测次数："), QSize(180, 72), false, false, QString(), false, false,
+                         Qt::AlignLeft | Qt::AlignVCenter}},
+        {"rules", {[](const QWidget&) { games::openGuessRules(); }, u("游戏说明"), rulesText, QSize(269, 418), true, false, ok, true, true,
+                   Qt::AlignLeft | Qt::AlignTop}},
     };
 }
 
@@ -92,13 +98,20 @@ struct Seen {
     Qt::WindowFlags flags;
     bool ownerless = false, appModal = false;
     QPoint firstShownAt;
+    QFont labelFont;
+    bool wraps = false;
+    Qt::Alignment alignment;
 };
 
 Seen look(QWidget* popup, const FirstShown& shown)
 {
     Seen s;
     s.caption = popup->windowTitle();
-    s.text = gui::shownText(popup->findChild<QLabel*>("标签1"));
+    const auto* label = popup->findChild<QLabel*>("标签1");
+    s.text = gui::shownText(label);
+    s.labelFont = label->font();
+    s.wraps = label->wordWrap();
+    s.alignment = label->alignment();
     s.client = popup->size();
     s.minimumSize = popup->minimumSize();
     s.maximumSize = popup->maximumSize();
@@ -165,6 +178,12 @@ private slots:
         QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QCOMPARE(bool(seen.flags & Qt::WindowMinimizeButtonHint), design.minimiseBox);
         QVERIFY(!(seen.flags & Qt::WindowMaximizeButtonHint));
+        if (design.noticeFont) {
+            QCOMPARE(seen.labelFont.pixelSize(), 13);
+            QVERIFY(seen.labelFont.bold());
+        }
+        QCOMPARE(seen.wraps, design.wraps);
+        QCOMPARE(seen.alignment, design.alignment);
         // Placed before it was first shown: it never flashes at the centre.
         QCOMPARE(seen.firstShownAt, design.beside ? QPoint(135, 255) : centred(design.client));
     }

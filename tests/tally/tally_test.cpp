@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,6 +66,9 @@ private slots:
     void typingLimit_data();
     void typingLimit();
     void programTextsPassTheTypingLimit();
+    void eachChangeAnnouncedOnce_data();
+    void eachChangeAnnouncedOnce();
+    void applyThenReadRoundTrips();
 };
 
 void TallyTest::adds_data()
@@ -247,6 +251,88 @@ void TallyTest::programTextsPassTheTypingLimit()
     put(board.ui.编辑框1, QStringLiteral("12345678"));
     board.tally.时钟2_tick();
     QCOMPARE(board.ui.编辑框7->text(), QStringLiteral("12345678"));
+}
+
+// Each row: what to put into the controls first (name=text, by the program),
+// then the action; the state must be announced exactly that many times.
+void TallyTest::eachChangeAnnouncedOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("announcements");
+    QTest::newRow("quick add") << QStringList{} << "click 按钮2" << 1;
+    QTest::newRow("custom add: total and signed gap") << QStringList{"编辑框9=5"} << "click 按钮15" << 1;
+    QTest::newRow("team names") << QStringList{"编辑框12=甲"} << "click 按钮17" << 1;
+    QTest::newRow("team names unchanged") << QStringList{} << "click 按钮17" << 0;
+    QTest::newRow("reset") << QStringList{"编辑框1=5", "编辑框6=x"} << "click 按钮1" << 1;
+    QTest::newRow("reset of an empty board") << QStringList{} << "click 按钮1" << 0;
+    QTest::newRow("gap refresh that changes it") << QStringList{"编辑框1=7"} << "tick" << 1;
+    QTest::newRow("gap refresh that keeps it") << QStringList{"编辑框1=7", "编辑框7=7"} << "tick" << 0;
+    QTest::newRow("typing a digit into a total") << QStringList{} << "type 编辑框2" << 1;
+    QTest::newRow("paste cut by the typing limit") << QStringList{"编辑框1=12"} << "paste 编辑框1" << 1;
+    QTest::newRow("typing into a member list") << QStringList{} << "type 编辑框5" << 1;
+}
+
+void TallyTest::eachChangeAnnouncedOnce()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(int, announcements);
+    Board board;
+    for (const QString& assignment : before) {
+        const QStringList parts = assignment.split('=');
+        put(board.window.findChild<QWidget*>(parts[0]), parts[1]);
+    }
+    QCoreApplication::processEvents();
+    QSignalSpy spy(&board.tally.notifier(), &TallyNotifier::changed);
+
+    const QString verb = action.section(' ', 0, 0);
+    QWidget* control = board.window.findChild<QWidget*>(action.section(' ', 1));
+    if (verb == "click") {
+        board.click(action.section(' ', 1));
+    } else if (verb == "tick") {
+        board.tally.时钟2_tick();
+    } else if (verb == "type") {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_3);
+    } else if (verb == "paste") {
+        control->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::qWait(20); // typing is announced once its event is done
+    QCOMPARE(spy.count(), announcements);
+}
+
+void TallyTest::applyThenReadRoundTrips()
+{
+    Board board;
+    QSignalSpy spy(&board.tally.notifier(), &TallyNotifier::changed);
+    TallyState state;
+    state.lollipopName = "\xbc\xd7"; // 甲
+    state.duckName = "Ducks & Co";
+    state.lollipopTotal = "1234567";   // longer than the host may type
+    state.duckTotal = "1.5";
+    state.gap = "-1234565.5";
+    state.lollipopMembers = "\xd0\xa1\xc3\xf7\n\xb0\xa2"; // 小明, 阿
+    state.duckMembers = "\xd6"; // half a character stays byte-exact
+    board.tally.apply(state);
+    QCOMPARE(board.tally.read(), state);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(shown(board.ui.编辑框1), QStringLiteral("1234567"));
+    QCOMPARE(board.ui.分组框4->title(), QStringLiteral("Ducks & Co"));
+
+    board.tally.apply(state);
+    QCOMPARE(spy.count(), 1); // nothing changed, nothing announced
+
+    // Only what differs is written: the host's cursor in the other total stays.
+    board.ui.编辑框2->setCursorPosition(1);
+    TallyState next = state;
+    next.lollipopTotal = "9";
+    board.tally.apply(next);
+    QCOMPARE(board.tally.read(), next);
+    QCOMPARE(board.ui.编辑框2->cursorPosition(), 1);
+    QCOMPARE(spy.count(), 2);
 }
 
 QTEST_MAIN(TallyTest)
