@@ -12,9 +12,8 @@
 
 namespace {
 
-const std::string account = "5172946";
-const std::string password = "584720";
-constexpr int enterKey = 13;
+const std::string account = gui::bytes(u"5172946");
+const std::string password = gui::bytes(u"584720");
 
 // Runs once, when the watched widget is first shown; a child of it.
 class OnFirstShow : public QObject {
@@ -54,14 +53,14 @@ Prank::Prank(QWidget& mainWindow, Ui::MainWindow& ui, std::function<void()> play
 
 bool Prank::编辑框17_keyPressed(int vk)
 {
-    if (vk == enterKey)
+    if (vk == gui::vk::enter)
         ui_.编辑框18->setFocus();
     return true;
 }
 
 bool Prank::编辑框18_keyPressed(int vk)
 {
-    if (vk == enterKey)
+    if (vk == gui::vk::enter)
         按钮29_clicked();
     return true;
 }

@@ -62,7 +62,7 @@ void TopUpNotice::paintEvent(QPaintEvent*)
 
 void TopUpNotice::超级按钮2_clicked()
 {
-    gui::setWindowState(this, 2);
+    gui::setWindowState(this, gui::Minimised);
 }
 
 void TopUpNotice::超级按钮1_clicked()
