@@ -3,6 +3,7 @@
 #include "gui/controls.h"
 #include "app/mainwindow.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -26,10 +27,7 @@ class MainWindowTest : public QObject {
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return support::control<T>(window_, name);
     }
 
 private slots:
