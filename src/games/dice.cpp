@@ -8,11 +8,12 @@
 #include <QPixmap>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
-const QString start = QStringLiteral("开始");
-const QString again = QStringLiteral("轮回");
+constexpr std::u16string_view start = u"开始";
+constexpr std::u16string_view again = u"轮回";
 
 QPixmap facePicture(int face)
 {
@@ -69,11 +70,11 @@ void Dice::按钮33_clicked()
 {
     loadDesignPictures();
     // The caption alone decides, compared byte for byte.
-    if (gui::text(ui_.按钮33) == gui::encode(start)) {
+    if (gui::text(ui_.按钮33) == gui::bytes(start)) {
         ui_.图片框6->hide();
-        gui::setText(ui_.按钮33, gui::encode(again));
+        gui::setText(ui_.按钮33, gui::bytes(again));
     } else {
-        gui::setText(ui_.按钮33, gui::encode(start));
+        gui::setText(ui_.按钮33, gui::bytes(start));
         ui_.图片框6->show();
     }
     const dice::Faces faces = dice::roll(random_, clock_());

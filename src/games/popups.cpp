@@ -1,14 +1,16 @@
 #include "games/popups.h"
 
+#include "gui/controls.h"
+#include "gui/popup.h"
 #include "ui_guessrules.h"
 #include "ui_notice.h"
 #include "ui_restartconfirm.h"
 
-#include "gui/popup.h"
-
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <string_view>
 
 namespace games {
 
@@ -42,8 +44,8 @@ void setNoticeFont(QLabel* label)
 }
 
 struct NoticeDesign {
-    const char16_t* caption;
-    const char16_t* text;
+    std::u16string_view caption;
+    std::u16string_view text;
     bool besideMainWindow;
 };
 
@@ -64,7 +66,9 @@ NoticeDesign design(Notice notice)
 // The games' popup that is open, if any: a second one never opens over it.
 QPointer<QWidget> openPopup;
 
-// Runs created, shows the popup modal and returns once the popup is destroyed.
+// Runs created, shows the popup modal and returns once it is destroyed. With
+// another of the games' popups still open, the new one is discarded unseen
+// (created never runs) and the open one comes to the front.
 void openAlone(QWidget* popup, const std::function<void()>& created)
 {
     if (openPopup) {
@@ -80,11 +84,11 @@ void openAlone(QWidget* popup, const std::function<void()>& created)
 
 using NoticeWindow = Popup<Ui::NoticeWindow>;
 
-NoticeWindow* newNotice(const char16_t* caption, const char16_t* text)
+NoticeWindow* newNotice(std::u16string_view caption, std::u16string_view text)
 {
     auto* window = new NoticeWindow;
-    window->setWindowTitle(QString::fromUtf16(caption));
-    window->form.标签1->setText(QString::fromUtf16(text));
+    gui::setText(window, gui::bytes(caption));
+    gui::setText(window->form.标签1, gui::bytes(text));
     setNoticeFont(window->form.标签1);
     return window;
 }

@@ -3,7 +3,9 @@
 // no owner, topmost, Esc acting as its close box, and returns once the window
 // has been destroyed (all of these are modal). Popups placed beside the main
 // window are moved there before they are first shown. `created` runs after
-// the placement and before the first show: the popup's own set-up.
+// the placement and before the first show: the popup's own set-up. While one
+// of these popups is open, opening another returns at once without showing
+// it or running its created.
 #include "ui_guesslimit.h"
 
 #include <functional>

@@ -20,9 +20,9 @@ void PrizeDraw::按钮19_clicked()
 void PrizeDraw::draw(QWidget& window, QLabel& 标签1)
 {
     const prizes::Prize& prize = prizes::prize(prizes::draw(random_, clock_()));
-    gui::setText(&标签1, prize.windowText);
-    gui::setText(ui_.编辑框11, prize.bannerText);
+    gui::setText(&标签1, gui::bytes(prize.windowText));
+    gui::setText(ui_.编辑框11, gui::bytes(prize.bannerText));
     banner_.push();
     if (prize.noWin)
-        gui::setText(&window, prizes::noWinCaption);
+        gui::setText(&window, gui::bytes(prizes::noWinCaption));
 }

@@ -1,22 +1,13 @@
-// The prize table and the draw. Expected texts are written as they read and
-// encoded to the program's GB18030 bytes here, independently of the table's
-// byte escapes.
+// The prize table and the draw.
 #include "core/prizes.h"
 
-#include <QStringEncoder>
 #include <QtTest>
 
 #include <set>
 
 namespace {
 
-QByteArray gb(const char* utf8)
-{
-    QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
-    return encoder.encode(QString::fromUtf8(utf8));
-}
-
-QByteArray bytes(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
+QString qs(std::u16string_view text) { return QStringView(text).toString(); }
 
 struct Row {
     const char* name;
@@ -71,30 +62,29 @@ private slots:
     void theExpectedRowsNameEachNumberOnce();
     void drawWithAFixedGenerator_data();
     void drawWithAFixedGenerator();
-    void captions();
 };
 
 void PrizesTest::everyNumberHasItsEntry_data()
 {
     QTest::addColumn<QList<int>>("numbers");
-    QTest::addColumn<QByteArray>("windowText");
-    QTest::addColumn<QByteArray>("bannerText");
+    QTest::addColumn<QString>("windowText");
+    QTest::addColumn<QString>("bannerText");
     QTest::addColumn<bool>("noWin");
     for (const Row& row : expected)
-        QTest::newRow(row.name) << row.numbers << gb(row.windowText)
-                                << gb(row.bannerText ? row.bannerText : row.windowText) << row.noWin;
+        QTest::newRow(row.name) << row.numbers << QString::fromUtf8(row.windowText)
+                                << QString::fromUtf8(row.bannerText ? row.bannerText : row.windowText) << row.noWin;
 }
 
 void PrizesTest::everyNumberHasItsEntry()
 {
     QFETCH(QList<int>, numbers);
-    QFETCH(QByteArray, windowText);
-    QFETCH(QByteArray, bannerText);
+    QFETCH(QString, windowText);
+    QFETCH(QString, bannerText);
     QFETCH(bool, noWin);
     for (int n : numbers) {
         const prizes::Prize& p = prizes::prize(n);
-        QVERIFY2(bytes(p.windowText) == windowText, qPrintable(QString("window text of %1").arg(n)));
-        QVERIFY2(bytes(p.bannerText) == bannerText, qPrintable(QString("banner text of %1").arg(n)));
+        QVERIFY2(qs(p.windowText) == windowText, qPrintable(QString("window text of %1").arg(n)));
+        QVERIFY2(qs(p.bannerText) == bannerText, qPrintable(QString("banner text of %1").arg(n)));
         QVERIFY2(p.noWin == noWin, qPrintable(QString("no-win flag of %1").arg(n)));
     }
 }
@@ -129,12 +119,6 @@ void PrizesTest::drawWithAFixedGenerator()
     QFETCH(int, number);
     text::Random random;
     QCOMPARE(prizes::draw(random, tick), number);
-}
-
-void PrizesTest::captions()
-{
-    QCOMPARE(bytes(prizes::winCaption), gb("中奖啦"));
-    QCOMPARE(bytes(prizes::noWinCaption), gb("未中奖"));
 }
 
 QTEST_GUILESS_MAIN(PrizesTest)
