@@ -3,8 +3,8 @@
 // top-up notice shown with the typed amount and a sound.
 #include "games/prank.h"
 #include "gui/controls.h"
-#include "gui/modalwatch.h"
-#include "ui_mainwindow.h"
+#include "support/mainform.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,13 +44,13 @@ QString amountOf(TopUpNotice* notice)
 class PrankTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> window;
-    Ui::MainWindow ui;
+    std::unique_ptr<support::MainForm> form;
     std::unique_ptr<Prank> prank;
     int sounds = 0;
     QList<QUrl> opened;
 
-    QRadioButton* radio(const QString& name) { return window->findChild<QRadioButton*>(name); }
+    Ui::MainWindow& ui() { return form->ui; }
+    QRadioButton* radio(const QString& name) { return support::control<QRadioButton>(&form->window, name); }
 
     // Clicks "开启装逼模式" with the radio named mode selected (none for ""),
     // closes every notice it opens with "确定" and returns their texts.
@@ -58,20 +58,19 @@ class PrankTest : public QObject {
     {
         if (!mode.isEmpty())
             radio(mode)->setChecked(true);
+        support::AnswerModals answers;
+        ui().按钮29->click();
         QStringList texts;
-        gui::ModalWatch watch([&texts](QWidget* modal) {
-            texts << gui::windowTexts(modal).split('\n').first();
-            gui::pressButton(modal, QStringLiteral("确定"));
-        });
-        ui.按钮29->click();
+        for (const support::ShownModal& shown : answers.shown())
+            texts << shown.texts.split('\n').first();
         return texts;
     }
 
     void typeAmount(const QString& amount)
     {
-        ui.编辑框19->selectAll();
-        ui.编辑框19->del();
-        QTest::keyClicks(ui.编辑框19, amount);
+        ui().编辑框19->selectAll();
+        ui().编辑框19->del();
+        QTest::keyClicks(ui().编辑框19, amount);
     }
 
 private slots:
@@ -79,13 +78,12 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<QWidget>();
-        ui.setupUi(window.get());
+        form = std::make_unique<support::MainForm>();
         sounds = 0;
-        prank = std::make_unique<Prank>(*window, ui, [this] { ++sounds; });
-        window->show();
-        ui.选择夹4->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        prank = std::make_unique<Prank>(form->window, form->ui, [this] { ++sounds; });
+        form->window.show();
+        ui().选择夹4->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form->window));
         opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     }
@@ -94,25 +92,25 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         qDeleteAll(notices());
         prank.reset();
-        window.reset();
+        form.reset();
     }
 
     void photoLoadsWithThePanel()
     {
-        QCOMPARE(ui.图片框2->pixmap().size(), QSize(300, 300));
-        QVERIFY(ui.图片框2->hasScaledContents());
-        QCOMPARE(ui.图片框2->size(), QSize(148, 148));
+        QCOMPARE(ui().图片框2->pixmap().size(), QSize(300, 300));
+        QVERIFY(ui().图片框2->hasScaledContents());
+        QCOMPARE(ui().图片框2->size(), QSize(148, 148));
     }
 
     void untouchedLoginStartsAtOnce()
     {
         QCOMPARE(startMode(QStringLiteral("单选框5")), QStringList());
-        QVERIFY(!ui.图片框2->isVisible());
+        QVERIFY(!ui().图片框2->isVisible());
         QCOMPARE(notices().size(), 1);
         QVERIFY(!isAdvanced(notices().front()));
         QVERIFY(!notices().front()->isVisible());
-        QTest::keyClicks(ui.编辑框19, QStringLiteral("123"));
-        QCOMPARE(ui.编辑框19->text(), QStringLiteral("12"));
+        QTest::keyClicks(ui().编辑框19, QStringLiteral("123"));
+        QCOMPARE(ui().编辑框19->text(), QStringLiteral("12"));
         QCOMPARE(sounds, 0);
     }
 
@@ -140,35 +138,35 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, mode);
         QFETCH(QStringList, shown);
-        ui.编辑框17->setText(account);
-        ui.编辑框18->setText(password);
-        ui.编辑框19->setFocus();
+        ui().编辑框17->setText(account);
+        ui().编辑框18->setText(password);
+        ui().编辑框19->setFocus();
         QCOMPARE(startMode(mode), shown);
         if (shown.size() == 2)
-            QTRY_COMPARE(window->focusWidget(), ui.编辑框17);
-        QVERIFY(ui.图片框2->isVisible());
+            QTRY_COMPARE(form->window.focusWidget(), ui().编辑框17);
+        QVERIFY(ui().图片框2->isVisible());
         QVERIFY(notices().isEmpty());
-        QTest::keyClicks(ui.编辑框19, QStringLiteral("12345"));
-        QCOMPARE(ui.编辑框19->text(), QStringLiteral("12345"));
+        QTest::keyClicks(ui().编辑框19, QStringLiteral("12345"));
+        QCOMPARE(ui().编辑框19->text(), QStringLiteral("12345"));
     }
 
     void enterMovesOnThenStarts()
     {
         radio(QStringLiteral("单选框6"))->setChecked(true);
-        ui.编辑框17->setFocus();
-        QTest::keyClick(ui.编辑框17, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), ui.编辑框18);
-        QTest::keyClick(ui.编辑框18, Qt::Key_Enter);
+        ui().编辑框17->setFocus();
+        QTest::keyClick(ui().编辑框17, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui().编辑框18);
+        QTest::keyClick(ui().编辑框18, Qt::Key_Enter);
         QCOMPARE(notices().size(), 1);
         QVERIFY(isAdvanced(notices().front()));
-        QVERIFY(!ui.图片框2->isVisible());
+        QVERIFY(!ui().图片框2->isVisible());
     }
 
     void topUpShowsAmountAndSound()
     {
         startMode(QStringLiteral("单选框5"));
         typeAmount(QStringLiteral("88"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QCOMPARE(notices().size(), 1);
         TopUpNotice* notice = notices().front();
         QVERIFY(notice->isVisible());
@@ -179,7 +177,7 @@ private slots:
 
         notice->move(20, 30); // dragged by the host
         typeAmount(QStringLiteral("66"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QCOMPARE(notices(), QList<TopUpNotice*>{notice});
         QCOMPARE(amountOf(notice), QStringLiteral("66"));
         QCOMPARE(notice->pos(), QPoint(20, 30));
@@ -213,11 +211,11 @@ private slots:
     {
         startMode(QStringLiteral("单选框6"));
         typeAmount(QStringLiteral("8888"));
-        QCOMPARE(ui.编辑框19->text(), QStringLiteral("888"));
+        QCOMPARE(ui().编辑框19->text(), QStringLiteral("888"));
         startMode(QStringLiteral("单选框5"));
-        QTest::keyClicks(ui.编辑框19, QStringLiteral("9"));
-        QCOMPARE(ui.编辑框19->text(), QStringLiteral("888"));
-        ui.按钮30->click();
+        QTest::keyClicks(ui().编辑框19, QStringLiteral("9"));
+        QCOMPARE(ui().编辑框19->text(), QStringLiteral("888"));
+        ui().按钮30->click();
         TopUpNotice* junior = isAdvanced(notices()[0]) ? notices()[1] : notices()[0];
         QVERIFY(junior->isVisible());
         QCOMPARE(amountOf(junior), QStringLiteral("888"));
@@ -237,7 +235,7 @@ private slots:
         QFETCH(QString, closing);
         if (closing == "glyph" || closing == "esc") {
             startMode(QStringLiteral("单选框6"));
-            ui.按钮30->click();
+            ui().按钮30->click();
             TopUpNotice* shown = notices().front();
             if (closing == "glyph")
                 QTest::mouseClick(shown->form().超级按钮1, Qt::LeftButton);
@@ -252,7 +250,7 @@ private slots:
         }
         const int soundsBefore = sounds;
         typeAmount(QStringLiteral("52"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QList<TopUpNotice*> advanced;
         for (TopUpNotice* notice : notices())
             if (isAdvanced(notice))
@@ -279,7 +277,7 @@ private slots:
         if (!mode.isEmpty())
             radio(mode)->setChecked(true);
         typeAmount(QStringLiteral("10"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QCOMPARE(notices().size(), 1);
         QVERIFY(!notices().front()->isVisible());
         QCOMPARE(amountOf(notices().front()), QString());
@@ -292,7 +290,7 @@ private slots:
     {
         startMode(QStringLiteral("单选框5"));
         typeAmount(QStringLiteral("77"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         TopUpNotice* notice = notices().front();
         QTest::mouseClick(notice->form().超级按钮2, Qt::LeftButton);
         QVERIFY(notice->isMinimized());
@@ -305,7 +303,7 @@ private slots:
         QVERIFY(!notice->isVisible());
         QCOMPARE(amountOf(notice), QStringLiteral("77"));
         typeAmount(QStringLiteral("78"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QVERIFY(notice->isVisible());
         QCOMPARE(amountOf(notice), QStringLiteral("78"));
     }
@@ -313,7 +311,7 @@ private slots:
     void noticeLooksLikeAnotherProgram()
     {
         startMode(QStringLiteral("单选框5"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         TopUpNotice* notice = notices().front();
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QCOMPARE(notice->windowTitle(), QStringLiteral("温馨提示"));
@@ -355,25 +353,25 @@ private slots:
         const QString megabyte(1 << 20, QLatin1Char('9'));
         QApplication::clipboard()->setText(megabyte);
         // Pasted before any mode start: no limit yet, all of it is kept and shown.
-        ui.编辑框19->setFocus();
-        ui.编辑框19->paste();
-        QCOMPARE(ui.编辑框19->text().size(), megabyte.size());
+        ui().编辑框19->setFocus();
+        ui().编辑框19->paste();
+        QCOMPARE(ui().编辑框19->text().size(), megabyte.size());
         startMode(QStringLiteral("单选框5"));
-        ui.按钮30->click();
+        ui().按钮30->click();
         QCOMPARE(amountOf(notices().front()).size(), megabyte.size());
         // After a mode start a paste is cut to the limit; letters are an amount too.
         typeAmount(QString());
-        ui.编辑框19->paste();
-        QCOMPARE(ui.编辑框19->text(), QStringLiteral("99"));
+        ui().编辑框19->paste();
+        QCOMPARE(ui().编辑框19->text(), QStringLiteral("99"));
         typeAmount(QStringLiteral("ab"));
         for (int click = 0; click < 50; ++click)
-            ui.按钮30->click();
+            ui().按钮30->click();
         QCOMPARE(notices().size(), 1);
         QCOMPARE(amountOf(notices().front()), QStringLiteral("ab"));
         QCOMPARE(sounds, 51);
         // A megabyte account is a failed login like any other.
-        ui.编辑框17->selectAll();
-        ui.编辑框17->paste();
+        ui().编辑框17->selectAll();
+        ui().编辑框17->paste();
         QCOMPARE(startMode(QStringLiteral("单选框5")), QStringList{QStringLiteral("帐号或密码错误")});
     }
 };
