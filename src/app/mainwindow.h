@@ -11,6 +11,7 @@
 #include "games/prank.h"
 #include "games/prizedraw.h"
 #include "gui/sound.h"
+#include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -22,11 +23,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 class MainWindow : public QWidget {
 public:
     // catGame and random outlive the window (an open cat game outlives it);
-    // clock seeds every draw of the games.
-    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
+    // clock seeds every draw of the games; the colour sliders use the skin
+    // engine at skinEnginePath (none: they do nothing).
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath = {},
+               QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
@@ -61,6 +66,7 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
+    SkinSliders skinSliders_;
     PrizeDraw prizeDraw_;
     Dice dice_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};

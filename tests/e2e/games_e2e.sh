@@ -47,9 +47,8 @@ import -window "$window" "$artifacts/e2e_banner_a.png"
 sleep 1.2
 import -window "$window" "$artifacts/e2e_banner_b.png"
 [ "$(differing e2e_banner_a e2e_banner_b 226x25+38+5)" -gt 0 ] || fail "the banner stood still behind the prize window"
-# Esc closes the window on the press, so sending the release may find no
-# window and fail: the wait below is the check.
-xdotool key --window "$prize" Escape 2>/dev/null || true
+xdotool windowactivate --sync "$prize" >/dev/null 2>&1 || true
+xdotool key Escape
 wait_for 30 bash -c '! xdotool search --onlyvisible --name "^(中奖啦|未中奖)$" >/dev/null 2>&1' || fail "Esc left the prize window open"
 
 # The dice: settings, the games page, "摇 骰 子".

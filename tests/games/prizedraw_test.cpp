@@ -4,7 +4,7 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "gui/controls.h"
-#include "gui/modalwatch.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -76,13 +76,12 @@ private slots:
         QCOMPARE(gui::text(ui.编辑框11), std::string("hello"));
 
         Seen seen;
-        gui::ModalWatch watch([&](QWidget* prize) {
+        support::AnswerModals answer(QString::fromUtf8("确定"), [&](QWidget* prize) {
             seen = {prize->windowTitle(), gui::text(prize->findChild<QLabel*>("标签1")), prize->pos(),
                     gui::text(ui.标签1), gui::text(ui.编辑框11)};
-            QVERIFY(gui::pressButton(prize, QString::fromUtf8("确定")));
         });
         QTest::mouseClick(ui.按钮19, Qt::LeftButton);
-        QCOMPARE(watch.count(), 1);
+        QCOMPARE(answer.count(), 1);
         QCOMPARE(seen.caption, caption);
         QCOMPARE(QByteArray::fromStdString(seen.label), windowText);
         QCOMPARE(seen.at, QPoint(135, 255));
@@ -96,16 +95,15 @@ private slots:
     // Each opening is a fresh window: a no-win caption does not carry over.
     void everyOpeningStartsFromTheDesign()
     {
-        QStringList captions;
-        gui::ModalWatch watch([&](QWidget* prize) {
-            captions << prize->windowTitle();
-            QVERIFY(gui::pressButton(prize, QString::fromUtf8("确定")));
-        });
+        support::AnswerModals answer;
         ticks = 119; // 12, no win
         QTest::mouseClick(window->ui().按钮19, Qt::LeftButton);
         ticks = 0;   // 26, 主播脸上写字
         QTest::mouseClick(window->ui().按钮19, Qt::LeftButton);
-        QCOMPARE(captions, (QStringList{QString::fromUtf8("未中奖"), QString::fromUtf8("中奖啦")}));
+        QCOMPARE(answer.count(), 2);
+        QCOMPARE(answer.shown()[0].title, QString::fromUtf8("未中奖"));
+        QCOMPARE(answer.shown()[1].title, QString::fromUtf8("中奖啦"));
+        QVERIFY(answer.shown()[1].texts.contains(QString::fromUtf8("主播脸上写字")));
     }
 
     // Clicks as fast as the host can, by mouse (the open window blocks them)
@@ -114,9 +112,7 @@ private slots:
     {
         Ui::MainWindow& ui = window->ui();
         int modalsOpen = 0;
-        std::string banner;
-        gui::ModalWatch watch([&](QWidget* prize) {
-            banner = gui::text(ui.标签1);
+        support::AnswerModals answer(QString::fromUtf8("确定"), [&](QWidget*) {
             for (int i = 0; i < 5; ++i) {
                 QTest::mouseClick(ui.按钮19, Qt::LeftButton);
                 ui.按钮19->click();
@@ -126,10 +122,9 @@ private slots:
             modalsOpen = int(std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
                 return w->isVisible() && w->isModal();
             }));
-            QVERIFY(gui::pressButton(prize, QString::fromUtf8("确定")));
         });
         ui.按钮19->click();
-        QCOMPARE(watch.count(), 1);
+        QCOMPARE(answer.count(), 1);
         QCOMPARE(modalsOpen, 1);
         QCOMPARE(clockCalls, 1);
     }
@@ -140,14 +135,13 @@ private slots:
         Ui::MainWindow& ui = window->ui();
         qsizetype pushed = 0;
         qsizetype later = 0;
-        gui::ModalWatch watch([&](QWidget* prize) {
+        support::AnswerModals answer(QString::fromUtf8("确定"), [&](QWidget*) {
             pushed = qsizetype(gui::text(ui.标签1).size());
             QTRY_VERIFY(qsizetype(gui::text(ui.标签1).size()) < pushed);
             later = qsizetype(gui::text(ui.标签1).size());
-            QVERIFY(gui::pressButton(prize, QString::fromUtf8("确定")));
         });
         ui.按钮19->click();
-        QCOMPARE(watch.count(), 1);
+        QCOMPARE(answer.count(), 1);
         QVERIFY(pushed > 369);
         QVERIFY(later > 0 && later < pushed);
     }
