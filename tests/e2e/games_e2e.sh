@@ -52,7 +52,7 @@ xdotool key Escape
 wait_for 30 bash -c '! xdotool search --onlyvisible --name "^(中奖啦|未中奖)$" >/dev/null 2>&1' || fail "Esc left the prize window open"
 
 # The dice: settings, the games page, "摇 骰 子".
-click 238 400; click 200 42; click 224 74   # 小游戏 as in screens_e2e.sh, then 摇 骰 子
+click 238 400; click 200 42; click 224 74
 shot e2e_dice_cover
 click 233 183   # 开始
 shot e2e_dice_revealed
