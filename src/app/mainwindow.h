@@ -3,6 +3,7 @@
 // the overlay panels. Built from forms/mainwindow.ui; the subsystems attached
 // to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
+#include "app/overlaycontrol.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
@@ -37,6 +38,7 @@ public:
     Banner& banner() { return banner_; }
     Tally& tally() { return tally_; }
     Snapshot& snapshot() { return snapshot_; }
+    OverlayControl& overlay() { return overlay_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -71,5 +73,7 @@ private:
     Dice dice_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
     Prank prank_;
+    // After the tray, whose menu holds its switch.
+    OverlayControl overlay_;
     QPointer<CatWindow> catWindow_;
 };
