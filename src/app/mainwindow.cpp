@@ -51,10 +51,10 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
                                                            std::int32_t brightness) {
         skin::applySkin(path, hue, saturation, brightness);
     })
+    , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
     , prank_(*this, ui_, [this] { topUpSound_.play(); })
-    , overlay_(*this, ui_, tally_, banner_, tray_.menu())
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

@@ -69,11 +69,11 @@ private:
     Tray tray_;
     Snapshot snapshot_;
     SkinSliders skinSliders_;
+    // After the tray, whose menu holds its switch.
+    OverlayControl overlay_;
     PrizeDraw prizeDraw_;
     Dice dice_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
     Prank prank_;
-    // After the tray, whose menu holds its switch.
-    OverlayControl overlay_;
     QPointer<CatWindow> catWindow_;
 };
