@@ -57,6 +57,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
     , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
+    , prank_(*this, ui_, [this] { topUpSound_.play(); })
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

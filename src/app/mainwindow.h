@@ -10,7 +10,9 @@
 #include "core/text.h"
 #include "games/dice.h"
 #include "games/guessing.h"
+#include "games/prank.h"
 #include "games/prizedraw.h"
+#include "gui/sound.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
@@ -73,5 +75,7 @@ private:
     PrizeDraw prizeDraw_;
     Dice dice_;
     Guessing guessing_;
+    gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
+    Prank prank_;
     QPointer<CatWindow> catWindow_;
 };
