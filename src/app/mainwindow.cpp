@@ -1,9 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
+#include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/look.h"
 #include "gui/picture.h"
+#include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
@@ -55,6 +57,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
+    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
+    , prank_(*this, ui_, [this] { topUpSound_.play(); })
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));
