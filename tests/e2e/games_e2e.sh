@@ -65,6 +65,6 @@ click 35 183    # 退出 on the cover
 shot e2e_dice_closed
 [ "$(differing e2e_dice_cover e2e_dice_closed "$dice")" -gt 2000 ] || fail "退出 did not close the dice panel"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 >/dev/null 2>&1 || true
+close_main_window
 expect_exit_zero "closing the main window"
 echo "PASS: prize window and dice pictured in $artifacts"

@@ -63,7 +63,7 @@ for picture in e2e_after_exit_game e2e_back_to_tally; do
   [ "$(differing e2e_tally "$picture" "$upper")" -lt 200 ] || fail "$picture: not back to the tally"
 done
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 >/dev/null 2>&1 || true
+close_main_window
 wait_for 100 bash -c "! kill -0 $program 2>/dev/null" || fail "process still running after closing its window"
 program=""
 echo "PASS: tally, settings pages and panels pictured in $artifacts"

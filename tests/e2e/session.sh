@@ -33,6 +33,18 @@ wait_for() {
   return 1
 }
 
+# Closes the main window with Alt+F4 as a host would. A loaded window manager
+# may refuse to activate a window for a moment or drop the key, so the close is
+# tried again while the program still runs.
+close_main_window() {
+  for _ in 1 2 3 4 5; do
+    if xdotool windowactivate --sync "$window" >/dev/null 2>&1; then
+      xdotool key --clearmodifiers alt+F4 >/dev/null 2>&1 || true
+    fi
+    wait_for 30 bash -c "! kill -0 $program 2>/dev/null" && return 0
+  done
+}
+
 # Waits up to 10 s for the program to end after $1 (what ended it) and fails
 # unless its exit code is 0.
 expect_exit_zero() {

@@ -41,7 +41,7 @@ cmp -s "$work/program/jedata.dll" "$engine" || fail "jedata.dll beside the progr
 sleep 0.3 # let the first frame paint
 import -window root "$artifacts/startup.png"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+close_main_window
 expect_exit_zero "closing its window"
 
 echo "PASS: window shown, engine written beside the program, exit code 0 on close"
