@@ -56,6 +56,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
+    , undo_(*this, ui_, tally_, tray_.menu())
+    , quickAddShortcuts_(*this)
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

@@ -4,10 +4,12 @@
 // to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/overlaycontrol.h"
+#include "app/quickaddshortcuts.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "history/tallyundo.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -30,6 +32,8 @@ public:
     Tally& tally() { return tally_; }
     Snapshot& snapshot() { return snapshot_; }
     OverlayControl& overlay() { return overlay_; }
+    TallyUndo& undo() { return undo_; }
+    QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -61,5 +65,8 @@ private:
     Snapshot snapshot_;
     // After the tray, whose menu holds its switch.
     OverlayControl overlay_;
+    // After the overlay switch in both menus.
+    TallyUndo undo_;
+    QuickAddShortcuts quickAddShortcuts_;
     QPointer<CatWindow> catWindow_;
 };
