@@ -86,6 +86,14 @@ void TallyStore::follow(Tally& tally, bool writeNow)
         write(false);
 }
 
+void TallyStore::writePending()
+{
+    if (!pending_.isActive())
+        return;
+    pending_.stop();
+    write(false);
+}
+
 void TallyStore::close()
 {
     if (!following_)

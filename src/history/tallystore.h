@@ -43,7 +43,11 @@ public:
     // it keeps the last state it saw.
     void follow(Tally& tally, bool writeNow);
 
-    // Writes what is pending now and marks the file closed.
+    // Whether a change waits for its write.
+    bool pending() const { return pending_.isActive(); }
+    // Writes a waiting change now.
+    void writePending();
+    // Writes the tally as last seen and marks the file closed.
     void close();
 
     // False after a write failed; the failure is reported once.
