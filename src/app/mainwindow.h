@@ -10,6 +10,7 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "history/tallyundo.h"
+#include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -21,11 +22,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 class MainWindow : public QWidget {
 public:
     // catGame and random outlive the window (an open cat game outlives it);
-    // clock seeds every draw of the games.
-    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
+    // clock seeds every draw of the games; the colour sliders use the skin
+    // engine at skinEnginePath (none: they do nothing).
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath = {},
+               QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
@@ -63,6 +68,7 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
+    SkinSliders skinSliders_;
     // After the tray, whose menu holds its switch.
     OverlayControl overlay_;
     // After the overlay switch in both menus.

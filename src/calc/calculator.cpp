@@ -14,8 +14,9 @@ namespace {
 // arrows, Delete, keypad "*" and "+", and the main "-", "." and "/".
 bool isAccepted(int vk)
 {
-    return (vk >= 48 && vk <= 57) || vk == 8 || (vk >= 37 && vk <= 40) || vk == 46 || vk == 106 || vk == 107
-        || vk == 189 || vk == 190 || vk == 191;
+    using namespace gui::vk;
+    return (vk >= digit0 && vk <= digit9) || vk == backspace || (vk >= left && vk <= down) || vk == del
+        || vk == keypadMultiply || vk == keypadAdd || vk == minus || vk == period || vk == slash;
 }
 
 } // namespace
@@ -29,7 +30,7 @@ Calculator::Calculator(QLineEdit& 编辑框10, QLineEdit& 编辑框14)
 
 bool Calculator::编辑框10_keyPressed(int vk)
 {
-    if (vk == 13)
+    if (vk == gui::vk::enter)
         evaluate();
     return isAccepted(vk);
 }
@@ -50,8 +51,8 @@ void Calculator::evaluate()
 {
     const calc::Evaluation evaluation = calc::evaluate(gui::text(&编辑框10_));
     if (evaluation.divisionError) {
-        gui::messageBox(gui::encode(QStringLiteral("计算式中有被除数为0的情况，计算不能继续，请检查数据！")),
-                        gui::ErrorIcon, gui::encode(QStringLiteral("错误！")));
+        gui::messageBox(gui::bytes(u"计算式中有被除数为0的情况，计算不能继续，请检查数据！"), gui::ErrorIcon,
+                        gui::bytes(u"错误！"));
     }
     gui::setText(&编辑框14_, evaluation.text);
     // The field normally has the focus already; after the message box its

@@ -10,15 +10,6 @@
 
 #include <string>
 
-namespace {
-
-std::string bytes(const char* utf8)
-{
-    return gui::encode(QString::fromUtf8(utf8));
-}
-
-} // namespace
-
 CatWindow::CatWindow(cat::Game& game, text::Random& random, text::Clock clock, QWidget* parent)
     : QMainWindow(parent)
     , game_(game)
@@ -70,7 +61,7 @@ void CatWindow::开始游戏_triggered()
 
 void CatWindow::关于_triggered()
 {
-    gui::aboutBox(bytes("围猫游戏"), bytes("由 Selvane 制作"));
+    gui::aboutBox(gui::bytes(u"围猫游戏"), gui::bytes(u"由 Selvane 制作"));
 }
 
 void CatWindow::画板1_pressed(int x, int y)
@@ -105,17 +96,17 @@ void CatWindow::catStep()
 
 void CatWindow::escapeReport()
 {
-    endGame(bytes("猫逃跑了！"));
+    endGame(gui::bytes(u"猫逃跑了！"));
 }
 
 void CatWindow::catchReport()
 {
-    endGame(bytes("猫被抓住啦！一共用了") + text::ofWhole(cat::playerWallCount(game_.cells)) + bytes("步。"));
+    endGame(gui::bytes(u"猫被抓住啦！一共用了") + text::ofWhole(cat::playerWallCount(game_.cells)) + gui::bytes(u"步。"));
 }
 
 void CatWindow::endGame(std::string_view message)
 {
-    gui::messageBox(message, gui::InformationIcon, bytes("游戏结束"));
+    gui::messageBox(message, gui::InformationIcon, gui::bytes(u"游戏结束"));
     game_.state = cat::Over;
 }
 

@@ -13,6 +13,10 @@ namespace gui {
 QString decode(std::string_view bytes);
 std::string encode(const QString& text);
 
+// The one way to write a program text in code: the GB18030 bytes of a UTF-16
+// literal, gui::bytes(u"猫逃跑了！").
+std::string bytes(std::u16string_view text);
+
 // What a control shows: an edit box's text, a label's, a button's, a group
 // box's caption; for any other widget its window caption.
 QString shownText(const QWidget* control);

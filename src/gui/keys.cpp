@@ -30,8 +30,8 @@ int keypadKey(int key)
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return 96 + (key - Qt::Key_0);
     switch (key) {
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 107;
+    case Qt::Key_Asterisk: return vk::keypadMultiply;
+    case Qt::Key_Plus: return vk::keypadAdd;
     case Qt::Key_Comma: return 108;
     case Qt::Key_Minus: return 109;
     case Qt::Key_Period: return 110;
@@ -79,16 +79,16 @@ int controlKey(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return vk::backspace;
     case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
     case Qt::Key_Clear: return 12;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return: case Qt::Key_Enter: return vk::enter;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
     case Qt::Key_Pause: return 19;
     case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return vk::escape;
     case Qt::Key_Space: return 32;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
@@ -99,7 +99,7 @@ int controlKey(int key)
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Delete: return vk::del;
     case Qt::Key_NumLock: return 144;
     default: return 0;
     }

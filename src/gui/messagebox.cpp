@@ -8,13 +8,11 @@ namespace gui {
 
 void messageBox(std::string_view text, int flags, std::string_view title)
 {
-    // The icon bits of a Windows message box: 16 error, 32 question,
-    // 48 warning, 64 information.
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & 0xF0) {
     case ErrorIcon: icon = QMessageBox::Critical; break;
-    case 32: icon = QMessageBox::Question; break;
-    case 48: icon = QMessageBox::Warning; break;
+    case QuestionIcon: icon = QMessageBox::Question; break;
+    case WarningIcon: icon = QMessageBox::Warning; break;
     case InformationIcon: icon = QMessageBox::Information; break;
     }
     QMessageBox box(icon, decode(title), decode(text), QMessageBox::NoButton, nullptr);

@@ -6,7 +6,8 @@ class QMessageBox;
 
 namespace gui {
 
-enum MessageFlags { ErrorIcon = 16, InformationIcon = 64 };
+// The icon bits of a Windows message box.
+enum MessageFlags { ErrorIcon = 16, QuestionIcon = 32, WarningIcon = 48, InformationIcon = 64 };
 
 // Returns when the box is closed; modal for all of the program's windows.
 void messageBox(std::string_view text, int flags, std::string_view title);

@@ -7,15 +7,15 @@ bool systemTrayAvailable()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-std::vector<int> trayEventTypes(QSystemTrayIcon::ActivationReason reason)
+std::vector<TrayEvent> trayEventTypes(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        return {1};
+        return {LeftRelease};
     case QSystemTrayIcon::DoubleClick:
-        return {2, 1};
+        return {LeftDoubleClick, LeftRelease};
     case QSystemTrayIcon::Context:
-        return {3};
+        return {RightClick};
     default:
         return {};
     }

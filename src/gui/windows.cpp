@@ -8,23 +8,23 @@ namespace gui {
 int windowState(const QWidget* window)
 {
     if (window->isMinimized())
-        return 2;
+        return Minimised;
     if (window->isMaximized())
-        return 3;
-    return 0;
+        return Maximised;
+    return NormalWindow;
 }
 
 void setWindowState(QWidget* window, int state)
 {
     switch (state) {
-    case 1:
+    case RestoreAndCentre:
         window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         centreOnScreen(window);
         break;
-    case 2:
+    case Minimised:
         window->setWindowState((window->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
         break;
-    case 3:
+    case Maximised:
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         break;
     default:

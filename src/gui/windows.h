@@ -4,9 +4,12 @@
 
 namespace gui {
 
-// 2 minimised, 3 maximised, else 0.
+// The program's window state codes.
+enum WindowState { NormalWindow = 0, RestoreAndCentre = 1, Minimised = 2, Maximised = 3 };
+
+// Minimised, Maximised, else NormalWindow.
 int windowState(const QWidget* window);
-// 0 normal, 1 restore and centre on the screen, 2 minimise, 3 maximise.
+// Any other code acts as NormalWindow; RestoreAndCentre is written, never read.
 void setWindowState(QWidget* window, int state);
 void centreOnScreen(QWidget* window);
 

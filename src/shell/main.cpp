@@ -1,6 +1,7 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
 #include "gui/appsettings.h"
+#include "gui/look.h"
 #include "gui/program.h"
 #include "history/resumetally.h"
 #include "history/tallystore.h"
@@ -9,6 +10,7 @@
 #include "shell/startup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,6 +30,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
+    // Every window of the program, the message boxes included, carries the heart.
+    gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
@@ -37,7 +42,7 @@ int main(int argc, char* argv[])
     shell::writeOutSkinEngine(state);
 
     // Closing the main window destroys it, as closing any loaded window does.
-    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount);
+    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     // After the first frame: the overlay, the shortcuts and the crash-safe

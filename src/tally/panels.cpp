@@ -5,12 +5,6 @@
 
 #include <QApplication>
 
-namespace {
-
-const QString moreSettings = QStringLiteral("更多设置");
-
-} // namespace
-
 Panels::Panels(Ui::MainWindow& ui)
     : ui_(ui)
 {
@@ -26,16 +20,16 @@ Panels::Panels(Ui::MainWindow& ui)
 void Panels::按钮20_clicked()
 {
     // The caption alone decides, compared byte for byte.
-    if (gui::text(ui_.按钮20) == gui::encode(moreSettings)) {
+    if (gui::text(ui_.按钮20) == gui::bytes(openSettingsCaption)) {
         ui_.选择夹1->show();
-        gui::setText(ui_.按钮20, gui::encode(QStringLiteral("关闭设置")));
-        gui::setTip(ui_.按钮20, gui::encode(QStringLiteral("再次点击即可恢复Vorlix主界面")));
+        gui::setText(ui_.按钮20, gui::bytes(u"关闭设置"));
+        gui::setTip(ui_.按钮20, gui::bytes(u"再次点击即可恢复Vorlix主界面"));
         return;
     }
     for (QWidget* panel : std::initializer_list<QWidget*>{ui_.选择夹1, ui_.选择夹2, ui_.选择夹3, ui_.选择夹4})
         hide(panel);
-    gui::setText(ui_.按钮20, gui::encode(moreSettings));
-    gui::setTip(ui_.按钮20, gui::encode(QStringLiteral("点击打开更多设置，各种小游戏尽在其中")));
+    gui::setText(ui_.按钮20, gui::bytes(openSettingsCaption));
+    gui::setTip(ui_.按钮20, gui::bytes(openSettingsTip));
 }
 
 void Panels::按钮21_clicked()

@@ -14,6 +14,10 @@ public:
     // every tab-control panel (the dice panel stays). Also the action of 按钮23.
     void 按钮20_clicked();
 
+    // 按钮20's caption and tip while the settings panel is closed.
+    static constexpr char16_t openSettingsCaption[] = u"更多设置";
+    static constexpr char16_t openSettingsTip[] = u"点击打开更多设置，各种小游戏尽在其中";
+
 private:
     void 按钮21_clicked();
     void 按钮28_clicked();

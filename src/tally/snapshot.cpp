@@ -10,10 +10,13 @@
 
 namespace {
 
+// The button's caption: the name of every snapshot file and of its error box.
+constexpr char16_t snapshotName[] = u"猫眼快照";
+
 // The file of snapshot number n in folder.
 QString snapshotFile(const QString& folder, std::int32_t n)
 {
-    return QDir(folder).filePath(QStringLiteral("猫眼快照") + gui::decode(text::ofWhole(n)) + QStringLiteral(".bmp"));
+    return QDir(folder).filePath(QString::fromUtf16(snapshotName) + gui::decode(text::ofWhole(n)) + QStringLiteral(".bmp"));
 }
 
 } // namespace
@@ -31,7 +34,7 @@ void Snapshot::按钮18_clicked()
     ++counter_;
     const QString file = snapshotFile(gui::desktopFolder(), counter_);
     if (!gui::saveBmp(picture, file)) {
-        gui::messageBox(gui::encode(QStringLiteral("猫眼快照未能保存到文件：\n") + QDir::toNativeSeparators(file)),
-                        gui::ErrorIcon, gui::encode(QStringLiteral("猫眼快照")));
+        gui::messageBox(gui::bytes(u"猫眼快照未能保存到文件：\n") + gui::encode(QDir::toNativeSeparators(file)),
+                        gui::ErrorIcon, gui::bytes(snapshotName));
     }
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // Caption of the member lists and text of their label inputs at the start.
-constexpr char membersCaption[] = "\x20\xb6\xd3\x20\xd4\xb1\x20"; // " 队 员 "
+constexpr char16_t membersCaption[] = u" 队 员 ";
 
 // The host may type at most this many characters into a total.
 constexpr int totalTypingLimit = 6;
@@ -166,10 +166,10 @@ void Tally::按钮1_clicked()
     changing([&] {
         for (QWidget* box : std::initializer_list<QWidget*>{ui_.编辑框1, ui_.编辑框2, ui_.编辑框5, ui_.编辑框6})
             gui::setText(box, "");
-        gui::setText(ui_.编辑框12, membersCaption);
-        gui::setText(ui_.编辑框13, membersCaption);
-        gui::setText(ui_.分组框3, membersCaption);
-        gui::setText(ui_.分组框4, membersCaption);
+        gui::setText(ui_.编辑框12, gui::bytes(membersCaption));
+        gui::setText(ui_.编辑框13, gui::bytes(membersCaption));
+        gui::setText(ui_.分组框3, gui::bytes(membersCaption));
+        gui::setText(ui_.分组框4, gui::bytes(membersCaption));
         calculator_.clear();
         banner_.clear();
     });

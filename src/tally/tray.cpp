@@ -14,10 +14,10 @@ Tray::Tray(QWidget& mainWindow, Ui::MainWindow& ui)
     : trayAvailable(gui::systemTrayAvailable)
     , mainWindow_(mainWindow)
     , icon_(new QSystemTrayIcon(&mainWindow))
-    , menu_(new QMenu(QStringLiteral("托盘菜单"), &mainWindow))
+    , menu_(new QMenu(QString::fromUtf16(trayMenuName), &mainWindow))
 {
-    menu_->setObjectName(QStringLiteral("托盘菜单"));
-    menu_->setWindowTitle(QStringLiteral("托盘菜单"));
+    menu_->setObjectName(QString::fromUtf16(trayMenuName));
+    menu_->setWindowTitle(QString::fromUtf16(trayMenuName));
     QObject::connect(menu_->addAction(QStringLiteral("打开界面")), &QAction::triggered, menu_,
                      [this] { 打开界面_triggered(); });
     QObject::connect(menu_->addAction(QStringLiteral("联系作者")), &QAction::triggered, menu_,
@@ -26,7 +26,7 @@ Tray::Tray(QWidget& mainWindow, Ui::MainWindow& ui)
                      [this] { 关闭程序_triggered(); });
 
     QObject::connect(icon_, &QSystemTrayIcon::activated, icon_, [this](QSystemTrayIcon::ActivationReason reason) {
-        for (int type : gui::trayEventTypes(reason))
+        for (const gui::TrayEvent type : gui::trayEventTypes(reason))
             trayEvent(type);
     });
     QObject::connect(ui.图形按钮1, &QAbstractButton::clicked, ui.图形按钮1, [this] { 图形按钮1_clicked(); });
@@ -41,15 +41,15 @@ void Tray::install()
 
 void Tray::mainWindowStateChanged()
 {
-    if (gui::windowState(&mainWindow_) == 2 && trayAvailable())
+    if (gui::windowState(&mainWindow_) == gui::Minimised && trayAvailable())
         mainWindow_.hide();
 }
 
 void Tray::trayEvent(int type)
 {
-    if (type == 3) {
+    if (type == gui::RightClick) {
         menu_->popup(QCursor::pos());
-    } else if (type == 1) {
+    } else if (type == gui::LeftRelease) {
         if (mainWindow_.isVisible())
             mainWindow_.hide();
         else
@@ -60,7 +60,7 @@ void Tray::trayEvent(int type)
 void Tray::restoreAndCentre()
 {
     mainWindow_.show();
-    gui::setWindowState(&mainWindow_, 1);
+    gui::setWindowState(&mainWindow_, gui::RestoreAndCentre);
 }
 
 void Tray::打开界面_triggered()

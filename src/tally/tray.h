@@ -10,6 +10,8 @@ namespace Ui { class MainWindow; }
 
 // The author's contact page: opened by "联系作者" and by the portrait button.
 inline constexpr char contactAddress[] = "https://example.org/contact?account=20230345";
+// The tray menu's name and caption.
+inline constexpr char16_t trayMenuName[] = u"托盘菜单";
 
 class Tray {
 public:
@@ -22,7 +24,7 @@ public:
     // when the tray can bring it back; without a tray it stays minimised.
     void mainWindowStateChanged();
 
-    // 1 left click, 2 double click, 3 right click.
+    // A gui::TrayEvent code.
     void trayEvent(int type);
     void 打开界面_triggered();
     void 联系作者_triggered();
