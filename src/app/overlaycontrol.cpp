@@ -65,8 +65,8 @@ void OverlayControl::update()
 quint16 OverlayControl::start(quint16 port)
 {
     if (!server_) {
-        server_ = std::make_unique<overlay::OverlayServer>();
-        if (server_->start(port) == 0) {
+        server_ = overlay::makeOverlay();
+        if (!server_ || server_->start(port) == 0) {
             server_.reset();
             action_->setChecked(false);
             return 0;
@@ -77,12 +77,21 @@ quint16 OverlayControl::start(quint16 port)
     return server_->port();
 }
 
+quint16 OverlayControl::rememberedPort() const
+{
+    const uint port = settings_.value(portKey).toUInt();
+    return port > 0 && port <= 65535 ? quint16(port) : overlay::Overlay::defaultPort;
+}
+
 void OverlayControl::restoreChoice()
 {
     if (settings_.value(onKey) != "on")
         return;
-    const uint port = settings_.value(portKey).toUInt();
-    start(port > 0 && port <= 65535 ? quint16(port) : overlay::OverlayServer::defaultPort);
+    const quint16 remembered = rememberedPort();
+    const quint16 port = start(remembered);
+    // The browser source still points at the old port: the host must know.
+    if (port != 0 && port != remembered)
+        remember();
 }
 
 quint16 OverlayControl::startForThisRun(quint16 port)
@@ -91,7 +100,7 @@ quint16 OverlayControl::startForThisRun(quint16 port)
     if (chosen)
         std::printf("Overlay: http://127.0.0.1:%u/\n", unsigned(chosen));
     else
-        std::fprintf(stderr, "Overlay: no port to listen on\n");
+        std::fprintf(stderr, "Overlay: could not start (no free port, or the overlay module is missing)\n");
     std::fflush(stdout);
     return chosen;
 }
@@ -104,17 +113,19 @@ void OverlayControl::setOn(bool on)
         settings_.setValue(onKey, "off");
         return;
     }
-    const uint remembered = settings_.value(portKey).toUInt();
-    const quint16 port = start(remembered > 0 && remembered <= 65535 ? quint16(remembered) : overlay::OverlayServer::defaultPort);
-    if (port == 0) {
-        gui::messageBox(gui::encode(QStringLiteral("直播画面比分页面无法启动：本机没有可用的端口。")), gui::ErrorIcon,
-                        gui::encode(QStringLiteral("Vorlix")));
+    if (start(rememberedPort()) == 0) {
+        gui::messageBox(gui::bytes(u"直播画面比分页面无法启动。"), gui::ErrorIcon, gui::bytes(u"Vorlix"));
         return;
     }
+    remember();
+}
+
+void OverlayControl::remember()
+{
     settings_.setValue(onKey, "on");
-    settings_.setValue(portKey, QString::number(port));
+    settings_.setValue(portKey, QString::number(server_->port()));
     const QString address = server_->address();
     QGuiApplication::clipboard()->setText(address);
-    gui::messageBox(gui::encode(QStringLiteral("直播软件中添加浏览器源（1920 × 1080），地址已复制：\n%1").arg(address)),
-                    gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+    gui::messageBox(gui::bytes(u"直播软件中添加浏览器源（1920 × 1080），地址已复制：\n") + gui::encode(address),
+                    gui::InformationIcon, gui::bytes(u"Vorlix"));
 }

@@ -4,7 +4,7 @@
 // switch is one checkable item, after a separator in the tray menu and in the
 // main window's own right-click menu. The server is made when first turned on.
 #include "gui/appsettings.h"
-#include "overlay/overlayserver.h"
+#include "overlay/overlay.h"
 
 #include <memory>
 
@@ -21,7 +21,8 @@ public:
     OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu);
     ~OverlayControl();
 
-    // Turns the overlay on when the host left it on last time.
+    // Turns the overlay on when the host left it on last time; if its port
+    // is taken, the new address is remembered and shown.
     void restoreChoice();
     // On for this run only, at port or another free one; prints the address.
     // Returns the port, 0 when the server could not listen.
@@ -33,11 +34,14 @@ public:
 
     QAction& action() { return *action_; }
     // Null while off.
-    overlay::OverlayServer* server() { return server_.get(); }
+    overlay::Overlay* server() { return server_.get(); }
     overlay::OverlayState state() const;
 
 private:
     quint16 start(quint16 port);
+    quint16 rememberedPort() const;
+    // Saves the choice and the port, copies the address and shows it.
+    void remember();
     void update();
 
     Ui::MainWindow& ui_;
@@ -45,6 +49,6 @@ private:
     Banner& banner_;
     QAction* action_;
     gui::AppSettings settings_;
-    std::unique_ptr<overlay::OverlayServer> server_;
+    std::unique_ptr<overlay::Overlay> server_;
     quint64 bannerChanges_ = 0;
 };

@@ -6,7 +6,7 @@
 //   GET /state.json  the state
 //   GET /live        WebSocket: the state now and at every change
 #include "overlay/loopbackguard.h"
-#include "overlay/overlaystate.h"
+#include "overlay/overlay.h"
 
 #include <QAbstractHttpServer>
 #include <QList>
@@ -17,24 +17,19 @@ class QWebSocket;
 
 namespace overlay {
 
-class OverlayServer : public QAbstractHttpServer {
+class OverlayServer : public QAbstractHttpServer, public Overlay {
     Q_OBJECT
 public:
-    static constexpr quint16 defaultPort = 17394;
-
     explicit OverlayServer(GuardLimits limits = {}, QObject* parent = nullptr);
     ~OverlayServer() override;
 
-    // Listens on 127.0.0.1 at port, or at a free port the system picks when
-    // that one is taken. Returns the port listened on, 0 when none could be.
-    quint16 start(quint16 port = defaultPort);
-    quint16 port() const;
-    // "http://127.0.0.1:port/" once started.
-    QString address() const;
+    quint16 start(quint16 port = defaultPort) override;
+    quint16 port() const override;
+    QString address() const override;
+    void publish(const OverlayState& state) override;
+    const OverlayState& state() const override { return state_; }
 
-    // Shows state on every open page; a state equal to the last is not sent.
-    void publish(const OverlayState& state);
-    const OverlayState& state() const { return state_; }
+    // WebSocket connections open now.
     int pages() const { return int(pages_.size()); }
 
     const LoopbackGuard& guard() const { return *guard_; }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 #include <QWebSocket>
 
@@ -163,6 +164,29 @@ private slots:
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
         window_->overlay().restoreChoice();
         QVERIFY(!window_->overlay().server());
+    }
+
+    // The remembered port taken at the next start: the page moves to a free
+    // one, and the host is shown the new address, which is remembered.
+    void takenRememberedPortIsShownAndSaved()
+    {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        gui::AppSettings settings;
+        QVERIFY(settings.setValue("overlay", "on"));
+        QVERIFY(settings.setValue("overlayPort", QString::number(squatter.serverPort())));
+
+        QString message;
+        gui::ModalWatch watch([&](QWidget* box) {
+            message = gui::windowTexts(box);
+            gui::pressButton(box, QStringLiteral("确定"));
+        });
+        window_->overlay().restoreChoice();
+        QVERIFY(window_->overlay().server());
+        const quint16 port = window_->overlay().server()->port();
+        QVERIFY(port != squatter.serverPort());
+        QVERIFY(message.contains(window_->overlay().server()->address()));
+        QCOMPARE(gui::AppSettings().value("overlayPort"), QString::number(port));
     }
 };
 

@@ -64,6 +64,8 @@ PY
 [ "$(status "${address}state.json")" = 200 ] || fail "no answer after the junk"
 kill -0 "$program" || fail "the program ended"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+# The window manager may refuse to activate for a moment: try again.
+wait_for 50 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || fail "main window could not be activated"
+xdotool key --clearmodifiers alt+F4
 expect_exit_zero "closing its window"
 echo "PASS: page live in Chromium, junk refused, exit code 0"
