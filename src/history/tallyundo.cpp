@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextEdit>
 
 namespace {
 
@@ -46,6 +47,8 @@ QWidget* textBoxWithOwnUndo()
     if (auto* line = qobject_cast<QLineEdit*>(focus); line && !line->isReadOnly())
         return line;
     if (auto* text = qobject_cast<QPlainTextEdit*>(focus); text && !text->isReadOnly())
+        return text;
+    if (auto* text = qobject_cast<QTextEdit*>(focus); text && !text->isReadOnly())
         return text;
     return nullptr;
 }
@@ -102,23 +105,24 @@ TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, QMen
 // keys belong to the box's text undo, while a menu item always means the tally.
 void TallyUndo::setupShortcuts(QWidget& mainWindow)
 {
-    const auto bind = [&](const char* keys, void (TallyUndo::*step)(), void (QLineEdit::*lineStep)(),
-                          void (QPlainTextEdit::*textStep)()) {
+    const auto bind = [&](const char* keys, bool isUndo) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), &mainWindow);
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, step, lineStep, textStep] {
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, isUndo] {
             // A box whose own undo did not claim the keys (Ctrl+Y on X11) still gets them.
             QWidget* box = textBoxWithOwnUndo();
-            if (auto* line = qobject_cast<QLineEdit*>(box))
-                (line->*lineStep)();
-            else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
-                (text->*textStep)();
-            else
-                (this->*step)();
+            if (!box)
+                isUndo ? undo() : redo();
+            else if (auto* line = qobject_cast<QLineEdit*>(box))
+                isUndo ? line->undo() : line->redo();
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+                isUndo ? plain->undo() : plain->redo();
+            else if (auto* rich = qobject_cast<QTextEdit*>(box))
+                isUndo ? rich->undo() : rich->redo();
         });
     };
-    bind("Ctrl+Z", &TallyUndo::undo, &QLineEdit::undo, &QPlainTextEdit::undo);
-    bind("Ctrl+Shift+Z", &TallyUndo::redo, &QLineEdit::redo, &QPlainTextEdit::redo);
-    bind("Ctrl+Y", &TallyUndo::redo, &QLineEdit::redo, &QPlainTextEdit::redo);
+    bind("Ctrl+Z", true);
+    bind("Ctrl+Shift+Z", false);
+    bind("Ctrl+Y", false);
 }
 
 void TallyUndo::setupEditEnds(Ui::MainWindow& ui)

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace {
 
