@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
+#include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/look.h"
+#include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
@@ -52,6 +54,10 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
         skin::applySkin(path, hue, saturation, brightness);
     })
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
+    , prizeDraw_(*this, ui_, banner_, random_, clock_)
+    , dice_(ui_, random_, clock_)
+    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
+    , prank_(*this, ui_, [this] { topUpSound_.play(); })
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
 {

@@ -9,6 +9,11 @@
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "games/dice.h"
+#include "games/guessing.h"
+#include "games/prank.h"
+#include "games/prizedraw.h"
+#include "gui/sound.h"
 #include "history/tallyundo.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
@@ -71,6 +76,11 @@ private:
     SkinSliders skinSliders_;
     // After the tray, whose menu holds its switch.
     OverlayControl overlay_;
+    PrizeDraw prizeDraw_;
+    Dice dice_;
+    Guessing guessing_;
+    gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
+    Prank prank_;
     // After the overlay switch in both menus.
     TallyUndo undo_;
     QuickAddShortcuts quickAddShortcuts_;
