@@ -4,6 +4,7 @@
 #include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/look.h"
+#include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
@@ -107,9 +108,9 @@ void MainWindow::按钮35_clicked()
 
 void MainWindow::setupLook()
 {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/heart.png")));
-    ui_.图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/loudspeaker.png")));
-    ui_.图形按钮1->setIcon(QIcon(QStringLiteral(":/pictures/portrait.png")));
+    setWindowIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
+    ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
+    ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
     ui_.图形按钮1->setIconSize(QSize(90, 90));
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
