@@ -50,7 +50,15 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++20 "$work/minimal.cpp" -o "$work/minimal" $(pkg-config --cflags --libs Qt6Widgets)
 
-icewm >/dev/null 2>&1 &
+# The program's settings and saved tally in the scratch folder; icewm's own
+# Ctrl+Alt+digit keys (workspaces) off, as in the end-to-end sessions, so the
+# program's quick-add keys are free and no report box stands in the way.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$work/icewm"
+for n in $(seq 12); do
+  printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
+done >"$work/icewm/preferences"
+ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
 

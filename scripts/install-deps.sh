@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-multimedia-dev libqt6svg6 qt6-httpserver-dev qt6-websockets-dev
-  libgl-dev
+  libgl-dev libxcb1-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth icewm xdotool x11-utils imagemagick time

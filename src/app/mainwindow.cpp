@@ -59,6 +59,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , dice_(ui_, random_, clock_)
     , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
     , prank_(*this, ui_, [this] { topUpSound_.play(); })
+    , undo_(*this, ui_, tally_, tray_.menu())
+    , quickAddShortcuts_(*this)
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

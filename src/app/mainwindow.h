@@ -4,6 +4,7 @@
 // to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/overlaycontrol.h"
+#include "app/quickaddshortcuts.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
@@ -13,6 +14,7 @@
 #include "games/prank.h"
 #include "games/prizedraw.h"
 #include "gui/sound.h"
+#include "history/tallyundo.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
@@ -40,6 +42,8 @@ public:
     Tally& tally() { return tally_; }
     Snapshot& snapshot() { return snapshot_; }
     OverlayControl& overlay() { return overlay_; }
+    TallyUndo& undo() { return undo_; }
+    QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -77,5 +81,8 @@ private:
     Guessing guessing_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
     Prank prank_;
+    // After the overlay switch in both menus.
+    TallyUndo undo_;
+    QuickAddShortcuts quickAddShortcuts_;
     QPointer<CatWindow> catWindow_;
 };

@@ -1,8 +1,11 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
+#include "gui/appsettings.h"
 #include "gui/look.h"
 #include "gui/picture.h"
 #include "gui/program.h"
+#include "history/resumetally.h"
+#include "history/tallystore.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
@@ -34,6 +37,8 @@ int main(int argc, char* argv[])
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
+    // Outlives the main window: the exit routines mark its file closed.
+    TallyStore tallyStore;
     shell::locateSkinEngine(state, "");
     shell::writeOutSkinEngine(state);
 
@@ -41,12 +46,15 @@ int main(int argc, char* argv[])
     auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
-    // After the first frame: the overlay costs the start-up nothing.
-    QTimer::singleShot(0, mainWindow, [mainWindow, port = options.overlayPort] {
+    // After the first frame: the overlay, the shortcuts and the crash-safe
+    // tally cost the start-up nothing.
+    QTimer::singleShot(0, mainWindow, [mainWindow, &tallyStore, port = options.overlayPort] {
         if (port)
             mainWindow->overlay().startForThisRun(*port);
         else
             mainWindow->overlay().restoreChoice();
+        mainWindow->quickAddShortcuts().start(gui::AppSettings());
+        resumeTally(tallyStore, mainWindow->tally());
     });
     app.exec();
 

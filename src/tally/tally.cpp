@@ -66,7 +66,7 @@ void Tally::setupAnnouncements()
     announced_ = read();
     typed_.setSingleShot(true);
     typed_.setInterval(0);
-    QObject::connect(&typed_, &QTimer::timeout, &notifier_, [this] { announceIfChanged(); });
+    QObject::connect(&typed_, &QTimer::timeout, &notifier_, [this] { announceIfChanged(true); });
     // Texts the tally's own handlers set are announced by the handler.
     const auto typed = [this] {
         if (!changing_)
@@ -87,16 +87,17 @@ void Tally::changing(Change change)
     if (!outer)
         return;
     changing_ = false;
-    announceIfChanged();
+    announceIfChanged(false);
 }
 
-void Tally::announceIfChanged()
+void Tally::announceIfChanged(bool typed)
 {
     typed_.stop();
     TallyState now = read();
     if (now == announced_)
         return;
     announced_ = std::move(now);
+    lastChangeTyped_ = typed;
     emit notifier_.changed();
 }
 

@@ -29,12 +29,15 @@ public:
     // Writes the fields that differ from the controls; announces the change.
     void apply(const TallyState& state);
     TallyNotifier& notifier() { return notifier_; }
+    // Whether the change announced last was the host typing into a box
+    // (undo joins typing into one step), not a handler or apply().
+    bool lastChangeTyped() const { return lastChangeTyped_; }
 
 private:
     // Runs a change of the controls and announces it once it is done.
     template <class Change>
     void changing(Change change);
-    void announceIfChanged();
+    void announceIfChanged(bool typed);
     void setupAnnouncements();
 
     // The twelve quick-add buttons: total := total + amount.
@@ -47,6 +50,7 @@ private:
     // The state last announced.
     TallyState announced_;
     bool changing_ = false;
+    bool lastChangeTyped_ = false;
     // Typing is announced when its event is done, once for all its edits.
     QTimer typed_;
 };

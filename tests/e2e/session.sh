@@ -67,7 +67,16 @@ start_session() {
   program=""
   trap cleanup EXIT
 
-  icewm >/dev/null 2>&1 &
+  # The program's settings and its crash-safe tally in the scratch folder, so
+  # no run sees another's.
+  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+  # icewm's own Ctrl+Alt+digit keys (workspaces) are the program's default
+  # quick-add shortcuts: turned off, as on most desktops.
+  mkdir -p "$work/icewm"
+  for n in $(seq 12); do
+    printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
+  done >"$work/icewm/preferences"
+  ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
   wm=$!
   wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "window manager did not start"
 }

@@ -1,0 +1,96 @@
+#include "app/quickaddshortcuts.h"
+
+#include "gui/appsettings.h"
+#include "gui/controls.h"
+#include "gui/globalshortcut.h"
+#include "gui/messagebox.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <cstdio>
+
+struct QuickAddShortcuts::Platform {
+    gui::GlobalShortcuts shortcuts;
+};
+
+const std::vector<QuickAddShortcuts::Binding>& QuickAddShortcuts::table()
+{
+    static const std::vector<Binding> bindings = [] {
+        const char* amounts[] = {"10", "33", "66", "199", "521", "1314"};
+        const int lollipopButtons[] = {2, 3, 4, 5, 6, 7};
+        const int duckButtons[] = {9, 10, 11, 12, 13, 14};
+        std::vector<Binding> rows;
+        for (int i = 0; i < 6; ++i)
+            rows.push_back({QStringLiteral("quickAddLollipop") + amounts[i],
+                            QStringLiteral("按钮%1").arg(lollipopButtons[i]), QStringLiteral("Ctrl+Alt+%1").arg(i + 1)});
+        for (int i = 0; i < 6; ++i)
+            rows.push_back({QStringLiteral("quickAddDuck") + amounts[i], QStringLiteral("按钮%1").arg(duckButtons[i]),
+                            QStringLiteral("Ctrl+Alt+Shift+%1").arg(i + 1)});
+        return rows;
+    }();
+    return bindings;
+}
+
+QuickAddShortcuts::QuickAddShortcuts(QWidget& mainWindow)
+    : mainWindow_(mainWindow)
+{
+}
+
+QuickAddShortcuts::~QuickAddShortcuts() = default;
+
+QKeySequence QuickAddShortcuts::keysOf(const QString& button) const
+{
+    for (const auto& [name, keys] : inForce_) {
+        if (name == button)
+            return keys;
+    }
+    return {};
+}
+
+void QuickAddShortcuts::start(const gui::AppSettings& settings, GlobalRegistrar global)
+{
+    if (!global && gui::GlobalShortcuts::available()) {
+        platform_ = std::make_unique<Platform>();
+        global = [this](QKeyCombination key, std::function<void()> action) {
+            return platform_->shortcuts.add(key, std::move(action));
+        };
+    }
+    if (!global) {
+        std::fprintf(stderr, "Vorlix: this desktop offers no global shortcuts; the quick-add keys work in the main window only\n");
+    }
+
+    QStringList held;
+    QStringList unreadable;
+    for (const Binding& binding : table()) {
+        const QString text = settings.value(binding.settingsKey, binding.defaultKeys).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+        // One key with its modifiers; "Ctrl+K, Ctrl+1" chords have no global form.
+        if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown) {
+            unreadable << QStringLiteral("%1 = \"%2\"").arg(binding.settingsKey, text);
+            continue;
+        }
+        auto* button = mainWindow_.findChild<QPushButton*>(binding.button);
+        const auto click = [button] { button->click(); };
+        auto* shortcut = new QShortcut(keys, &mainWindow_);
+        QObject::connect(shortcut, &QShortcut::activated, button, click);
+        if (global && !global(keys[0], click))
+            held << keys.toString(QKeySequence::NativeText);
+        inForce_.emplace_back(binding.button, keys);
+    }
+
+    QStringList lines;
+    if (!held.isEmpty())
+        lines << QStringLiteral("这些快捷键已被其他程序占用，Vorlix 用不了：%1。其余快捷键照常可用。").arg(held.join(QStringLiteral("、")));
+    if (!unreadable.isEmpty())
+        lines << QStringLiteral("这些快捷键设置无法识别，已忽略：%1。").arg(unreadable.join(QStringLiteral("、")));
+    if (lines.isEmpty())
+        return;
+    lines << QStringLiteral("快捷键可在设置文件 %1 中更改。").arg(QDir::toNativeSeparators(settings.file()));
+    report_ = lines.join('\n');
+    std::fprintf(stderr, "Vorlix: %s\n", report_.toUtf8().constData());
+    gui::messageBox(gui::encode(report_), gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+}

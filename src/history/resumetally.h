@@ -1,0 +1,10 @@
+#pragma once
+// The start of the crash-safe tally, run once after the main window is
+// shown: after an unclean end, a small box asks once whether to restore the
+// tally saved then ("恢复" / "不恢复"); a damaged or foreign file gets a
+// one-line notice; a file of a newer version is left untouched and this run
+// saves nothing. Then the store follows the tally.
+class Tally;
+class TallyStore;
+
+void resumeTally(TallyStore& store, Tally& tally);

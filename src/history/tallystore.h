@@ -1,0 +1,66 @@
+#pragma once
+// The crash-safe copy of the tally: every change is written (at most a few
+// times a second, atomically) to one file in the user's data folder, and a
+// clean end of the program marks the file closed. A file that was left open
+// means the last run ended uncleanly; resumeTally() offers its tally back.
+#include "tally/tallystate.h"
+
+#include <QString>
+#include <QTimer>
+
+class Tally;
+
+class TallyStore {
+public:
+    enum class Found {
+        Nothing,
+        // Left by a run that ended cleanly.
+        Closed,
+        // Left open: the run that wrote it ended uncleanly.
+        Open,
+        // Not a tally file, cut short, altered or empty.
+        Damaged,
+        // Written by a newer version: left untouched.
+        Newer,
+    };
+    struct Previous {
+        Found found = Found::Nothing;
+        TallyState state; // for Closed and Open
+    };
+
+    // The pause after a change before it is written: at most a few writes a second.
+    static constexpr int writeDelayMs = 300;
+
+    // file defaults to "tally.state" in the user's data folder for this program.
+    explicit TallyStore(QString file = defaultFile());
+    ~TallyStore();
+
+    Previous readPrevious() const;
+
+    // From now on every change of tally is written; with writeNow, the
+    // tally as it stands is written at once. Marks the file closed at the
+    // program's clean end (its exit routines). The store outlives the tally:
+    // it keeps the last state it saw.
+    void follow(Tally& tally, bool writeNow);
+
+    // Whether a change waits for its write.
+    bool pending() const { return pending_.isActive(); }
+    // Writes a waiting change now.
+    void writePending();
+    // Writes the tally as last seen and marks the file closed.
+    void close();
+
+    // False after a write failed; the failure is reported once.
+    bool writing() const { return !failed_; }
+    const QString& file() const { return file_; }
+    static QString defaultFile();
+
+private:
+    bool write(bool closed);
+
+    QString file_;
+    TallyState last_;
+    bool following_ = false;
+    bool failed_ = false;
+    QTimer pending_;
+};
