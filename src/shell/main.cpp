@@ -1,5 +1,6 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
+#include "gui/endsignals.h"
 #include "gui/program.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    gui::endProgramOnSignals();
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
