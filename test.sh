@@ -12,6 +12,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize
   options=(-DCMAKE_BUILD_TYPE=Debug -DVORLIX_SANITIZE=ON)
 fi
+# The prefix of the Debian package, so the package test packs this build.
+options+=(-DCMAKE_INSTALL_PREFIX=/usr)
 
 cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
 cmake --build "$dir"

@@ -18,7 +18,7 @@ packages=(
   # fonts: the program's Kai and Song families
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
   # assets recipe
-  sox
+  sox zbar-tools
 )
 
 missing=()

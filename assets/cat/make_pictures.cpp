@@ -88,11 +88,13 @@ void stroke(QPainter& p, const QPainterPath& path, double width)
 void catSilhouette(QPainter& p)
 {
     QPainterPath body;
-    body.moveTo(12.0, 31.5);
+    // The body reaches down into the tail's stroke: a seam between the two
+    // would leave a row of part-covered, grey pixels inside the tail.
+    body.moveTo(12.2, 33.5);
     body.cubicTo(10.5, 25.0, 13.0, 18.5, 19.5, 15.5);
     body.lineTo(23.0, 15.0);
     body.cubicTo(26.0, 17.0, 26.8, 21.5, 25.8, 25.5);
-    body.lineTo(26.5, 31.5);
+    body.lineTo(26.5, 33.5);
     body.closeSubpath();
     body.addEllipse(QPointF(23.0, 11.8), 5.0, 4.5); // head
     body.addEllipse(QPointF(27.3, 13.3), 2.2, 1.7); // muzzle

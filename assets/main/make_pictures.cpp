@@ -1,6 +1,8 @@
 // Draws the main window's pictures: the pink-heart icon, the loudspeaker
 // and the contact-page portrait. Run it with the output folder as argument;
-// the PNG files it writes are the ones committed beside it.
+// the PNG files it writes are the ones committed beside it. Into the icon
+// folder, the second argument, it draws the heart as the desktop icon
+// vorlix-<size>.png at the sizes of the hicolor icon theme.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,12 +21,14 @@ QImage blank(int size)
     return image;
 }
 
-// A heart from two cubic halves, symmetric about x = 32.
-QImage heart()
+// A heart from two cubic halves, symmetric about x = 32 of a 64-unit square,
+// drawn as a path at the picture's own size so that every icon size is sharp.
+QImage heart(int size = 64)
 {
-    QImage image = blank(64);
+    QImage image = blank(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
     QPainterPath path;
     path.moveTo(32, 58);
     path.cubicTo(8, 42, 0, 26, 6, 15);
@@ -111,13 +115,22 @@ QImage portrait()
     return image;
 }
 
+bool save(const QImage& image, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <output folder> <icon folder>\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -127,11 +140,13 @@ int main(int argc, char** argv)
         {"portrait.png", portrait()},
     };
     for (const auto& picture : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(picture.name));
-        if (!picture.image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!save(picture.image, out, QString::fromLatin1(picture.name)))
             return 1;
-        }
+    }
+    const QDir icons(QString::fromLocal8Bit(argv[2]));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        if (!save(heart(size), icons, QStringLiteral("vorlix-%1.png").arg(size)))
+            return 1;
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "cat/opencatgame.h"
 #include "gui/controls.h"
+#include "gui/look.h"
 #include "gui/windows.h"
+#include "skin/applyskin.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -11,21 +13,10 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 
 namespace {
-
-// "楷体" and SimSun with the CJK fonts that stand in for them off Windows.
-const QStringList kaiTi{QStringLiteral("楷体"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")};
-const QStringList simSun{QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")};
-
-QFont pixelFont(const QStringList& families, int pixels, bool bold)
-{
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void setBold(QWidget* control)
 {
@@ -43,7 +34,8 @@ void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
 
 } // namespace
 
-MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent)
+MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , catGame_(catGame)
@@ -55,6 +47,10 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , tally_(ui_, 时钟2_, banner_, calculator_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
+    , skinSliders_(ui_, [path = std::move(skinEnginePath)](std::int32_t hue, std::int32_t saturation,
+                                                           std::int32_t brightness) {
+        skin::applySkin(path, hue, saturation, brightness);
+    })
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));
@@ -70,7 +66,7 @@ Ui::MainWindow& MainWindow::setupForm()
     // The Windows dialog font (SimSun, 12 pixels) for every control that names
     // none: the texts are sized for it. Set before the controls exist, so
     // their texts are laid out once, in this font.
-    setFont(pixelFont(simSun, 12, false));
+    setFont(gui::songFont(12));
     ui_.setupUi(this);
     setFixedSize(269, 418);
     setupLook();
@@ -107,19 +103,26 @@ void MainWindow::setupLook()
     ui_.图形按钮1->setIcon(QIcon(QStringLiteral(":/pictures/portrait.png")));
     ui_.图形按钮1->setIconSize(QSize(90, 90));
 
-    ui_.标签1->setFont(pixelFont(kaiTi, 16, true));
+    ui_.标签1->setFont(gui::kaiFont(16, true));
     // A style sheet cuts these off from the window's font.
     for (QWidget* styled : {ui_.编辑框10, ui_.编辑框14, ui_.编辑框18})
-        styled->setFont(pixelFont(simSun, 12, false));
+        styled->setFont(gui::songFont(12));
 
     const QColor red(Qt::red);
     for (QWidget* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
-        total->setFont(pixelFont(simSun, 24, true));
+        total->setFont(gui::songFont(24, true));
         setColour(total, QPalette::Text, red);
     }
-    for (QWidget* members : {ui_.编辑框5, ui_.编辑框6}) {
-        members->setFont(pixelFont(simSun, 15, true));
+    // Three pixels between the members' lines: the face's own lines touch.
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(3, QTextBlockFormat::LineDistanceHeight);
+    for (QTextEdit* members : {ui_.编辑框5, ui_.编辑框6}) {
+        members->setFont(gui::songFont(15, true));
         setColour(members, QPalette::Text, red);
+        // Part of the control's look, not an edit the host could undo.
+        members->setUndoRedoEnabled(false);
+        QTextCursor(members->document()).setBlockFormat(spaced);
+        members->setUndoRedoEnabled(true);
     }
     for (QWidget* team : {ui_.分组框1, ui_.分组框2, ui_.分组框7}) {
         setBold(team);
@@ -129,11 +132,9 @@ void MainWindow::setupLook()
         setColour(row, QPalette::WindowText, QColor(255, 128, 192));
 
     // Five lines in 60 pixels: the platform's default font is too tall for them.
-    ui_.标签15->setFont(pixelFont(simSun, 11, false));
+    ui_.标签15->setFont(gui::songFont(11));
 
-    QFont adFont = ui_.编辑框15->font();
-    adFont.setPixelSize(19);
-    ui_.编辑框15->setFont(adFont);
+    ui_.编辑框15->setFont(gui::songFont(19));
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
     ui_.超级列表框1->setColumnWidth(0, 75);
@@ -147,6 +148,8 @@ void MainWindow::setupSettingsTabs()
     for (const char16_t* caption : {u"皮肤设置", u"公会广告", u"联系作者", u"小游戏"})
         ui_.选择夹1标签->addTab(QString::fromUtf16(caption));
     ui_.选择夹1标签->setUsesScrollButtons(false);
+    // Each tab as wide as its caption, as on Windows, not stretched over the strip.
+    ui_.选择夹1标签->setExpanding(false);
     ui_.选择夹1标签->setCurrentIndex(0);
     ui_.选择夹1页->setCurrentIndex(0);
     connect(ui_.选择夹1标签, &QTabBar::currentChanged, ui_.选择夹1页, &QStackedWidget::setCurrentIndex);

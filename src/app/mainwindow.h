@@ -7,6 +7,7 @@
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
@@ -18,11 +19,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <string>
+
 class MainWindow : public QWidget {
 public:
     // catGame and random outlive the window (an open cat game outlives it);
-    // clock seeds every draw of the games.
-    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, QWidget* parent = nullptr);
+    // clock seeds every draw of the games; the colour sliders use the skin
+    // engine at skinEnginePath (none: they do nothing).
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath = {},
+               QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
@@ -57,5 +62,6 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
+    SkinSliders skinSliders_;
     QPointer<CatWindow> catWindow_;
 };

@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVariant>
 
@@ -49,11 +52,34 @@ Control* as(QWidget* control)
     return static_cast<Control*>(control);
 }
 
+// A Windows edit box shows a text the program writes from its first
+// character; Qt would scroll to its end, hiding the leading digits of a
+// number too long for the box.
+void showInLineEdit(QWidget* control, const QString& text)
+{
+    auto* edit = as<QLineEdit>(control);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+// The new text keeps the control's paragraph look (its line spacing), as a
+// change the host cannot undo.
+void showInTextEdit(QWidget* control, const QString& text)
+{
+    QTextDocument* document = as<QTextEdit>(control)->document();
+    const QTextBlockFormat paragraph = document->firstBlock().blockFormat();
+    as<QTextEdit>(control)->setPlainText(text);
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.setBlockFormat(paragraph);
+    document->setUndoRedoEnabled(undo);
+}
+
 const ControlKind controlKinds[] = {
-    {is<QLineEdit>, [](const QWidget* c) { return as<QLineEdit>(c)->text(); },
-     [](QWidget* c, const QString& t) { as<QLineEdit>(c)->setText(t); }},
-    {is<QTextEdit>, [](const QWidget* c) { return as<QTextEdit>(c)->toPlainText(); },
-     [](QWidget* c, const QString& t) { as<QTextEdit>(c)->setPlainText(t); }},
+    {is<QLineEdit>, [](const QWidget* c) { return as<QLineEdit>(c)->text(); }, showInLineEdit},
+    {is<QTextEdit>, [](const QWidget* c) { return as<QTextEdit>(c)->toPlainText(); }, showInTextEdit},
     {is<QPlainTextEdit>, [](const QWidget* c) { return as<QPlainTextEdit>(c)->toPlainText(); },
      [](QWidget* c, const QString& t) { as<QPlainTextEdit>(c)->setPlainText(t); }},
     {is<QLabel>, [](const QWidget* c) { return as<QLabel>(c)->text(); },

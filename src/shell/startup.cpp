@@ -7,10 +7,15 @@
 #include "shell/skinlocation.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 
 namespace shell {
 
 namespace {
+
+// Silent unless enabled with QT_LOGGING_RULES="vorlix.skin.debug=true": tells
+// where the engine was written and which file the program settled on.
+Q_LOGGING_CATEGORY(skinLog, "vorlix.skin", QtInfoMsg)
 
 ProgramState* cleanedUpState = nullptr;
 
@@ -48,12 +53,15 @@ void locateSkinEngine(ProgramState& state, std::string_view candidate)
         [](const std::string& path) { return gui::fileExists(gui::decode(path)); },
     };
     state.skinEnginePath = shell::locateSkinEngine(candidate, search);
+    qCDebug(skinLog).noquote() << "skin engine path:" << gui::decode(state.skinEnginePath);
 }
 
 void writeOutSkinEngine(ProgramState& state)
 {
     const std::string path = gui::encode(QDir(gui::currentDirectory()).filePath("jedata.dll"));
-    gui::writeBytes(gui::decode(path), embeddedSkinEngine()); // a read-only folder is no reason to stop
+    // A read-only folder is no reason to stop.
+    const bool written = gui::writeBytes(gui::decode(path), embeddedSkinEngine());
+    qCDebug(skinLog).noquote() << (written ? "written:" : "not written:") << gui::decode(path);
     locateSkinEngine(state, path);
 }
 

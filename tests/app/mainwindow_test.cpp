@@ -2,13 +2,18 @@
 // the overlay panels' stacking, and what the creation handler sets up.
 #include "gui/controls.h"
 #include "app/mainwindow.h"
+#include "gui/look.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QImage>
+#include <QTextEdit>
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
@@ -23,16 +28,40 @@ class MainWindowTest : public QObject {
     text::Random random_;
     MainWindow* window_ = nullptr;
 
+    // The frame line as the box draws it (its children left out): the first
+    // and last rows and columns that are not the box's background, looked for
+    // right of the caption and across the middle.
+    static QRect drawnFrame(QGroupBox* box)
+    {
+        QImage picture(box->size(), QImage::Format_RGB32);
+        box->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int w = picture.width();
+        const int h = picture.height();
+        const QRgb ground = picture.pixel(w / 2, h / 2);
+        int top = 0, bottom = h - 1, left = 0, right = w - 1;
+        while (top < h / 2 && picture.pixel(w - 4, top) == ground)
+            ++top;
+        while (bottom > h / 2 && picture.pixel(w / 2, bottom) == ground)
+            --bottom;
+        while (left < w / 2 && picture.pixel(left, h / 2) == ground)
+            ++left;
+        while (right > w / 2 && picture.pixel(right, h / 2) == ground)
+            --right;
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+
     template <class T = QWidget>
     T* control(const QString& name)
     {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return support::control<T>(window_, name);
     }
 
 private slots:
+    // The look main() gives the program: its style and UI font.
+    void initTestCase()
+    {
+        gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
+    }
     void init()
     {
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
@@ -202,7 +231,7 @@ private slots:
         // accept any text the program writes.
         QCOMPARE(total->maxLength(), 32767);
 
-        auto* members = control<QPlainTextEdit>("编辑框6");
+        auto* members = control<QTextEdit>("编辑框6");
         QCOMPARE(members->font().pixelSize(), 15);
         QVERIFY(members->font().bold());
         QCOMPARE(members->palette().color(QPalette::Text), QColor(Qt::red));
@@ -290,6 +319,68 @@ private slots:
         tabs->setCurrentIndex(3);
         QVERIFY(control("按钮21")->isVisible());
         QVERIFY(!control("滑块条1")->isVisible());
+
+        // Every tab is whole inside the window, the last one too.
+        for (int i = 0; i < 4; ++i) {
+            const QRect tab(tabs->mapTo(window_, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+            QVERIFY2(window_->rect().contains(tab), qPrintable(tabs->tabText(i)));
+        }
+    }
+
+    // A group box's frame line runs through the middle of its caption; every
+    // control placed in the box lies inside the line, none on or across it.
+    void childrenInsideGroupBoxFrames()
+    {
+        window_->show();
+        // By design: the banner line runs through its frame, clipped; the
+        // speaker's box and the "莫装逼" box share their outer box's frame
+        // lines; the credit is a transparent label whose centred text is inside.
+        const QStringList throughFrame{"标签1", "分组框12", "分组框18", "透明标签1"};
+        QStringList crossing;
+        for (QGroupBox* box : window_->findChildren<QGroupBox*>()) {
+            const QRect inside = drawnFrame(box).adjusted(1, 1, -1, -1);
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (throughFrame.contains(child->objectName()))
+                    continue;
+                if (!inside.contains(child->geometry()))
+                    crossing << child->objectName() + " in " + box->objectName();
+            }
+        }
+        QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(", ")));
+    }
+
+    // Numbers the program writes show from their first digit, as a Windows
+    // edit box shows them, even when they are too long for the box; the
+    // host's own typing keeps the caret, and so the text's end, in view.
+    void overlongTextsShowTheirStart()
+    {
+        window_->show();
+        auto& ui = window_->ui();
+        QTest::keyClicks(ui.编辑框9, QStringLiteral("1000009"));
+        QTest::mouseClick(ui.按钮15, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::mouseClick(ui.编辑框10, Qt::LeftButton);
+        QTest::keyClicks(ui.编辑框10, QStringLiteral("3469025"));
+        QTest::keyClick(ui.编辑框10, Qt::Key_Asterisk, Qt::ShiftModifier);
+        QTest::keyClicks(ui.编辑框10, QStringLiteral("40"));
+        QTest::keyClick(ui.编辑框10, Qt::Key_Return);
+        const QList<std::pair<QLineEdit*, QString>> written{{ui.编辑框2, "1000009"}, {ui.编辑框14, "138761000"}};
+        for (const auto& [edit, number] : written) {
+            QCOMPARE(edit->text(), number);
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(number) > edit->contentsRect().width(),
+                     qPrintable(number + " fits its box"));
+            // A line edit scrolls its text as it paints.
+            edit->grab();
+            const QPoint leftEdge(edit->contentsRect().left() + 1, edit->height() / 2);
+            QCOMPARE(edit->cursorPositionAt(leftEdge), 0);
+        }
+
+        const QString typed = QStringLiteral("Welcome to the show, go ducks, go lollipops!");
+        QTest::keyClicks(ui.编辑框11, typed);
+        QVERIFY(ui.编辑框11->fontMetrics().horizontalAdvance(typed) > ui.编辑框11->width());
+        ui.编辑框11->grab();
+        const QPoint rightEdge(ui.编辑框11->contentsRect().right() - 1, ui.编辑框11->height() / 2);
+        QCOMPARE(ui.编辑框11->cursorPositionAt(rightEdge), typed.size());
     }
 
     void gameControlsAtStart()

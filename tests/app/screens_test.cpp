@@ -1,15 +1,20 @@
 // Pictures of the main window with the tally filled and with each overlay
 // panel open, kept as artifacts for looking at, and checked for what a
 // picture shows that widget properties do not: the panels really cover the
-// red totals, which shine through any panel that is not opaque.
+// red totals, which shine through any panel that is not opaque, and the
+// small text is drawn solid, in its own colour, not in thin grey shades.
 #include "gui/controls.h"
 #include "app/mainwindow.h"
+#include "gui/look.h"
 #include "gui/program.h"
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace {
@@ -65,6 +70,7 @@ private slots:
                                                     QCoreApplication::applicationDirPath() + "/artifacts");
         QVERIFY(QDir().mkpath(folder));
         artifacts_ = QDir(folder);
+        gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -88,6 +94,46 @@ private slots:
     void cleanupTestCase()
     {
         delete window_;
+    }
+
+    // The 12-pixel captions, as on Windows: most of their pixels are the
+    // caption's own colour; a grey, thinly drawn face has almost none.
+    void smallTextIsSolid_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("black members caption") << "分组框3" << QColor(Qt::black);
+        QTest::newRow("pink quick-add caption") << "分组框8" << QColor(255, 128, 192);
+        QTest::newRow("red bold team caption") << "分组框1" << QColor(Qt::red);
+    }
+    void smallTextIsSolid()
+    {
+        QFETCH(QString, box);
+        QFETCH(QColor, colour);
+        auto* group = window_->findChild<QGroupBox*>(box);
+        QCOMPARE(group->font().pixelSize(), 12);
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, group);
+        const QImage picture = group->grab(caption).toImage();
+        const QColor ground = group->palette().color(QPalette::Window);
+        int ink = 0;
+        int solid = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c == ground)
+                    continue;
+                ++ink;
+                if (std::abs(c.red() - colour.red()) <= 8 && std::abs(c.green() - colour.green()) <= 8
+                    && std::abs(c.blue() - colour.blue()) <= 8)
+                    ++solid;
+            }
+        QVERIFY2(ink > 40, qPrintable(QStringLiteral("%1 ink pixels").arg(ink)));
+        QVERIFY2(solid * 2 >= ink, qPrintable(QStringLiteral("%1 of %2 ink pixels solid").arg(solid).arg(ink)));
     }
 
     void tallyShowsRedTotals()

@@ -1,8 +1,9 @@
-// The calculator field driven with real key and mouse events, on two edit
-// boxes set up as on the main window, beside a button that can take the focus.
+// The calculator field driven with real key and mouse events, on the main
+// form's two edit boxes beside 按钮20, which can take the focus.
 #include "calc/calculator.h"
 #include "gui/controls.h"
-#include "gui/modalwatch.h"
+#include "support/mainform.h"
+#include "support/modal.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,27 +20,11 @@ namespace {
 const QString prompt = QStringLiteral("小键盘 - 微型计算器");
 const Qt::Alignment leftAligned = Qt::AlignLeft | Qt::AlignVCenter;
 
-QLineEdit* designEdit(QWidget* window, const char* name, QRect geometry, const QString& text)
-{
-    auto* edit = new QLineEdit(text, window);
-    edit->setObjectName(QString::fromUtf8(name));
-    edit->setGeometry(geometry);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { color: white; background-color: rgb(255,128,192); }"));
-    return edit;
-}
-
-// The two edit boxes of the main window and a button that holds the focus at start.
+// The main form's edit boxes with the calculator; 按钮20 holds the focus at start.
 class Field {
 public:
     Field()
     {
-        window.resize(269, 418);
-        other = new QPushButton(QStringLiteral("other"), &window);
-        other->setGeometry(208, 388, 60, 25);
-        编辑框10 = designEdit(&window, "编辑框10", QRect(3, 389, 150, 25), prompt);
-        编辑框14 = designEdit(&window, "编辑框14", QRect(152, 389, 50, 25), QStringLiteral("*"));
-        编辑框14->setReadOnly(true);
         calculator.emplace(*编辑框10, *编辑框14);
         other->setFocus();
         window.show();
@@ -50,10 +35,11 @@ public:
     std::string result() const { return gui::text(编辑框14); }
 
     std::optional<Calculator> calculator; // declared first: outlives the edit boxes
-    QWidget window;
-    QPushButton* other = nullptr;
-    QLineEdit* 编辑框10 = nullptr;
-    QLineEdit* 编辑框14 = nullptr;
+    support::MainForm form;
+    QWidget& window = form.window;
+    QPushButton* other = form.ui.按钮20;
+    QLineEdit* 编辑框10 = form.ui.编辑框10;
+    QLineEdit* 编辑框14 = form.ui.编辑框14;
 };
 
 QTestEventList typed(const QString& characters)
@@ -204,28 +190,17 @@ void CalculatorTest::divisionByZeroShowsTheErrorBox()
     field.clickIn();
     QTest::keyClicks(field.编辑框10, QStringLiteral("2+1/0"));
 
-    QString title;
-    QString message;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* owner = &field.window;
     std::string resultWhileShown;
-    gui::ModalWatch watch([&](QWidget* box) {
-        title = box->windowTitle();
-        owner = box->parentWidget();
-        resultWhileShown = field.result();
-        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
-            message = messageBox->text();
-            icon = messageBox->icon();
-        }
-        QVERIFY(gui::pressButton(box, QStringLiteral("确定")));
-    });
+    support::AnswerModals answers(QStringLiteral("确定"), [&](QWidget*) { resultWhileShown = field.result(); });
     QTest::keyClick(field.编辑框10, Qt::Key_Return);
 
-    QCOMPARE(watch.count(), 1);
-    QCOMPARE(title, QStringLiteral("错误！"));
-    QCOMPARE(message, QStringLiteral("计算式中有被除数为0的情况，计算不能继续，请检查数据！"));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(owner, static_cast<QWidget*>(nullptr));
+    QCOMPARE(answers.count(), 1);
+    const support::ShownModal& box = answers.shown()[0];
+    QCOMPARE(box.title, QStringLiteral("错误！"));
+    QVERIFY2(box.texts.split('\n').contains(QStringLiteral("计算式中有被除数为0的情况，计算不能继续，请检查数据！")),
+             qPrintable(box.texts));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.owner, static_cast<QWidget*>(nullptr));
     // The result box is written once the box is closed, with the empty text.
     QCOMPARE(resultWhileShown, std::string("*"));
     QCOMPARE(field.result(), std::string());

@@ -3,7 +3,7 @@
 #include "core/board.h"
 #include "gui/canvas.h"
 #include "core/catgame.h"
-#include "gui/modalwatch.h"
+#include "support/modal.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -35,9 +35,7 @@ QPoint centreOf(int n)
 
 // What a message box showed, and whether the game was still in play then.
 struct Shown {
-    QString title;
-    QString texts;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    support::ShownModal box;
     int gameState = -1;
     int catCell = -1;
     QImage canvas;
@@ -135,18 +133,15 @@ void CatWindowTest::verifyBoardDrawn()
 Shown CatWindowTest::clickExpectingMessage(QPoint at)
 {
     Shown shown;
-    gui::ModalWatch watch([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        shown.title = modal->windowTitle();
-        shown.texts = gui::windowTexts(modal);
-        shown.icon = box ? box->icon() : QMessageBox::NoIcon;
+    support::AnswerModals answers(QStringLiteral("确定"), [&](QWidget*) {
         shown.gameState = game.state;
         shown.catCell = game.catCell;
         shown.canvas = canvas()->image();
-        gui::pressButton(modal, QStringLiteral("确定"));
     });
     click(at);
-    [&] { QCOMPARE(watch.count(), 1); }();
+    [&] { QCOMPARE(answers.count(), 1); }();
+    if (!answers.shown().isEmpty())
+        shown.box = answers.shown()[0];
     return shown;
 }
 
@@ -188,11 +183,11 @@ void CatWindowTest::clicksBeforeANewGameDoNothing()
     game.state = cat::GameState(gameState);
     game.catCell = gameState == 1 ? 61 : 0;
     const cat::Game before = game;
-    gui::ModalWatch watch([](QWidget* modal) { modal->close(); });
+    support::AnswerModals answers{QString()}; // closes any by its close box
     for (const int n : {1, 50, 60, 62, 100, 121})
         click(centreOf(n));
     QCoreApplication::processEvents();
-    QCOMPARE(watch.count(), 0);
+    QCOMPARE(answers.count(), 0);
     QCOMPARE(game.cells, before.cells);
     QCOMPARE(game.catCell, before.catCell);
     QCOMPARE(int(game.state), gameState);
@@ -255,10 +250,10 @@ void CatWindowTest::ignoredClicks()
     arrange({40}, {30}, 61);
     const cat::Game before = game;
     const QImage drawn = canvas()->image();
-    gui::ModalWatch watch([](QWidget* modal) { modal->close(); });
+    support::AnswerModals answers{QString()}; // closes any by its close box
     click(at);
     QCoreApplication::processEvents();
-    QCOMPARE(watch.count(), 0);
+    QCOMPARE(answers.count(), 0);
     QCOMPARE(game.cells, before.cells);
     QCOMPARE(game.catCell, 61);
     QCOMPARE(game.state, cat::InPlay);
@@ -278,10 +273,10 @@ void CatWindowTest::wallMakesTheCatStepAlongItsWay()
     for (const auto& [wall, way] : turns) {
         cat::Cells expectedCells = game.cells;
         expectedCells[wall - 1] = cat::PlayerWall;
-        gui::ModalWatch watch([](QWidget* modal) { modal->close(); });
+        support::AnswerModals answers{QString()}; // closes any by its close box
         click(centreOf(wall));
         QCoreApplication::processEvents();
-        QCOMPARE(watch.count(), 0);
+        QCOMPARE(answers.count(), 0);
         QCOMPARE(game.cells, expectedCells);
         QCOMPARE(game.catCell, way[1]);
         QCOMPARE(game.path, std::vector<int>(way.begin() + 1, way.end()));
@@ -325,9 +320,9 @@ void CatWindowTest::endMessages()
     arrange(fixedWalls, playerWalls, catCell);
 
     const Shown shown = clickExpectingMessage(centreOf(lastWall));
-    QCOMPARE(shown.title, QStringLiteral("游戏结束"));
-    QVERIFY2(shown.texts.split('\n').contains(message), qPrintable(shown.texts));
-    QCOMPARE(shown.icon, QMessageBox::Information);
+    QCOMPARE(shown.box.title, QStringLiteral("游戏结束"));
+    QVERIFY2(shown.box.texts.split('\n').contains(message), qPrintable(shown.box.texts));
+    QCOMPARE(shown.box.icon, QMessageBox::Information);
     QCOMPARE(shown.gameState, 1);
     QCOMPARE(shown.catCell, catCellAtMessage);
     const cat::Position at = cat::cellPosition(catCellAtMessage);
@@ -347,15 +342,11 @@ void CatWindowTest::aboutBox()
 {
     newGame();
     const cat::Game before = game;
-    QString title;
-    QString texts;
-    gui::ModalWatch watch([&](QWidget* modal) {
-        title = modal->windowTitle();
-        texts = gui::windowTexts(modal);
-        gui::pressButton(modal, QStringLiteral("确定"));
-    });
+    support::AnswerModals answers;
     window->ui().关于->trigger();
-    QCOMPARE(watch.count(), 1);
+    QCOMPARE(answers.count(), 1);
+    const QString title = answers.shown()[0].title;
+    const QString texts = answers.shown()[0].texts;
     QVERIFY2(title.contains(QStringLiteral("围猫游戏")), qPrintable(title));
     QVERIFY2(texts.contains(QStringLiteral("围猫游戏")), qPrintable(texts));
     QVERIFY2(texts.contains(QStringLiteral("由 Selvane 制作")), qPrintable(texts));

@@ -41,9 +41,10 @@ sleep 4
 shot e2e_tally
 
 click 238 400; shot e2e_settings_skin
-click 110 42; shot e2e_settings_guild
-click 182 42; shot e2e_settings_contact
-click 243 42; shot e2e_settings_games
+# The tabs, each as wide as its caption: 公会广告, 联系作者, 小游戏.
+click 89 42; shot e2e_settings_guild
+click 147 42; shot e2e_settings_contact
+click 200 42; shot e2e_settings_games
 click 49 74; shot e2e_level
 click 207 108   # 退出游戏
 shot e2e_after_exit_game

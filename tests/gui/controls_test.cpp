@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <memory>
@@ -117,6 +119,24 @@ private slots:
         gui::setText(&label, "<b>1314</b>"s);
         QCOMPARE(label.textFormat(), Qt::PlainText);
         QCOMPARE(gui::text(&label), "<b>1314</b>"s);
+    }
+
+    // A written text takes the multi-line edit's paragraph look (the member
+    // lists' line spacing), also after the edit was emptied, and the host
+    // cannot undo the look away.
+    void textEditKeepsItsLineSpacing()
+    {
+        QTextEdit edit;
+        QTextBlockFormat spaced;
+        spaced.setLineHeight(3, QTextBlockFormat::LineDistanceHeight);
+        QTextCursor(edit.document()).setBlockFormat(spaced);
+        for (const std::string& text : {"a\nb\nc"s, ""s, "d\ne"s}) {
+            gui::setText(&edit, text);
+            for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+                QCOMPARE(block.blockFormat().lineHeight(), 3.0);
+        }
+        QVERIFY(!edit.document()->isUndoAvailable());
+        QCOMPARE(gui::text(&edit), "d\ne"s);
     }
 
     void setTipShowsTheDecodedText()

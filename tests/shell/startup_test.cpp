@@ -4,6 +4,7 @@
 #include "shell/programstate.h"
 #include "shell/startup.h"
 #include "skin/skinengine.h"
+#include "skindescription.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,8 +36,6 @@ void inFolder(const QString& folder, Step step)
     step();
     QDir::setCurrent(before);
 }
-
-using AttachRes = std::int32_t (*)(const unsigned char*, std::int32_t, const char*, std::int32_t, std::int32_t, std::int32_t);
 
 } // namespace
 
@@ -96,14 +95,17 @@ private slots:
         QTest::addColumn<int>("saturation");
         QTest::addColumn<int>("brightness");
         QTest::addColumn<int>("result");
-        const QByteArray skin = QByteArray(".SHE") + QByteArray(7118, '\1');
-        QTest::newRow("null description") << QByteArray() << true << 0 << 0 << 0 << int(skin::NoDescription);
-        QTest::newRow("shorter than its magic") << QByteArray(".SH") << false << 0 << 0 << 0 << int(skin::NoDescription);
+        const auto real = assets::skinDescription();
+        const QByteArray skin(reinterpret_cast<const char*>(real.data()), qsizetype(real.size()));
+        QTest::newRow("null description") << QByteArray() << true << 0 << 0 << 0 << int(skin::TooShort);
+        QTest::newRow("shorter than a description") << skin.left(7121) << false << 0 << 0 << 0 << int(skin::TooShort);
         QTest::newRow("not a skin description") << QByteArray(7122, 'x') << false << 0 << 0 << 0 << int(skin::NotADescription);
+        QTest::newRow("damaged") << QByteArray(skin).replace(100, 1, "x") << false << 0 << 0 << 0 << int(skin::Damaged);
         QTest::newRow("hue out of range") << skin << false << 361 << 1 << 1 << int(skin::ValueOutOfRange);
         QTest::newRow("brightness out of range") << skin << false << 0 << 1 << 11 << int(skin::ValueOutOfRange);
-        QTest::newRow("lowest hue of the first slider") << skin << false << -180 << 0 << 0 << int(skin::ThemingUnavailable);
-        QTest::newRow("all sliders at their ends") << skin << false << 360 << 10 << 10 << int(skin::ThemingUnavailable);
+        // Sound arguments, but a program without widgets has no windows to restyle.
+        QTest::newRow("lowest hue of the first slider") << skin << false << -180 << 0 << 0 << int(skin::NoApplication);
+        QTest::newRow("all sliders at their ends") << skin << false << 360 << 10 << 10 << int(skin::NoApplication);
     }
     void writtenEngineBindsAndChecksItsArguments()
     {
@@ -120,7 +122,7 @@ private slots:
         void* symbol = gui::resolveExport(path, "SkinH_AttachRes");
         QVERIFY(symbol);
         QCOMPARE(gui::resolveExport(path, "SkinH_AttachRes"), symbol);
-        const auto attach = reinterpret_cast<AttachRes>(symbol);
+        const auto attach = reinterpret_cast<skin::AttachRes>(symbol);
         const auto* bytes = null ? nullptr : reinterpret_cast<const unsigned char*>(description.constData());
         QCOMPARE(attach(bytes, std::int32_t(description.size()), nullptr, hue, saturation, brightness), result);
     }

@@ -4,8 +4,8 @@
 #include "core/text.h"
 #include "gui/controls.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 #include "tally/banner.h"
-#include "ui_mainwindow.h"
 
 #include <QFontMetrics>
 #include <QTimer>
@@ -16,13 +16,11 @@
 
 namespace {
 
-struct Board {
-    QWidget window;
-    Ui::MainWindow ui;
+struct Board : support::MainForm {
     QTimer 时钟4;
     Banner banner;
 
-    Board() : banner((ui.setupUi(&window), ui), 时钟4)
+    Board() : banner(ui, 时钟4)
     {
         时钟4.setInterval(500);
         window.show();

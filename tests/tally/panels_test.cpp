@@ -2,6 +2,7 @@
 // tip of 按钮20, and the lower rows staying reachable under any panel.
 #include "app/mainwindow.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,10 +17,7 @@ class PanelsTest : public QObject {
 
     QWidget* control(const QString& name)
     {
-        QWidget* found = window_->findChild<QWidget*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return support::control(window_, name);
     }
 
     QStringList visiblePanels()

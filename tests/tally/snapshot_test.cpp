@@ -1,7 +1,7 @@
 // "猫眼快照": numbered BMP files on the user's desktop, and a failed write.
-#include "gui/modalwatch.h"
+#include "support/mainform.h"
+#include "support/modal.h"
 #include "tally/snapshot.h"
-#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,12 +10,10 @@
 
 namespace {
 
-struct Board {
-    QWidget window;
-    Ui::MainWindow ui;
+struct Board : support::MainForm {
     Snapshot snapshot;
 
-    Board() : snapshot(window, (ui.setupUi(&window), ui)) { window.show(); }
+    Board() : snapshot(window, ui) { window.show(); }
     // The snapshot copies what the screen shows, so the window must have been painted.
     void click()
     {
@@ -93,15 +91,12 @@ void SnapshotTest::numberedFilesOnTheDesktop()
 void SnapshotTest::failedWriteIsReportedAndNumberIsUsed()
 {
     Board board;
-    QString texts;
-    gui::ModalWatch watch([&](QWidget* box) {
-        texts = gui::windowTexts(box);
-        QVERIFY(gui::pressButton(box, QStringLiteral("确定")));
-    });
+    support::AnswerModals answers;
 
     board.click();
 
-    QCOMPARE(watch.count(), 1);
+    QCOMPARE(answers.count(), 1);
+    const QString texts = answers.shown()[0].texts;
     QVERIFY2(texts.contains(QDir::toNativeSeparators(QDir(desktop).filePath(snapshotName(1)))), qPrintable(texts));
     QCOMPARE(board.snapshot.counter(), 1);
     QVERIFY2(!QFileInfo::exists(desktop), "the desktop folder is not created");
@@ -109,7 +104,7 @@ void SnapshotTest::failedWriteIsReportedAndNumberIsUsed()
     // Once the folder exists the next snapshot goes on with number 2.
     QVERIFY(QDir().mkpath(desktop));
     board.click();
-    QCOMPARE(watch.count(), 1);
+    QCOMPARE(answers.count(), 1);
     QCOMPARE(QDir(desktop).entryList(QDir::Files), QStringList{snapshotName(2)});
 }
 

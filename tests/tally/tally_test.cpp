@@ -3,9 +3,9 @@
 #include "calc/calculator.h"
 #include "core/text.h"
 #include "gui/controls.h"
+#include "support/mainform.h"
 #include "tally/banner.h"
 #include "tally/tally.h"
-#include "ui_mainwindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,9 +27,7 @@ void put(QWidget* control, const QString& text)
 }
 
 // The main window's controls with the tally and the parts its reset clears.
-struct Board {
-    QWidget window;
-    Ui::MainWindow ui;
+struct Board : support::MainForm {
     QTimer 时钟2;
     QTimer 时钟4;
     Banner banner;
@@ -37,7 +35,7 @@ struct Board {
     Tally tally;
 
     Board()
-        : banner((ui.setupUi(&window), ui), 时钟4)
+        : banner(ui, 时钟4)
         , calculator(*ui.编辑框10, *ui.编辑框14)
         , tally(ui, 时钟2, banner, calculator)
     {

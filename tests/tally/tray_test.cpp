@@ -1,6 +1,6 @@
 // The tray icon, its menu, the event types and minimise-to-tray.
+#include "support/mainform.h"
 #include "tally/tray.h"
-#include "ui_mainwindow.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -13,12 +13,10 @@ Q_DECLARE_METATYPE(QList<Reason>)
 
 namespace {
 
-struct Board {
-    QWidget window;
-    Ui::MainWindow ui;
+struct Board : support::MainForm {
     Tray tray;
 
-    Board() : tray(window, (ui.setupUi(&window), ui))
+    Board() : tray(window, ui)
     {
         window.setWindowIcon(QIcon(QStringLiteral(":/pictures/heart.png")));
         tray.install();

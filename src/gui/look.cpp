@@ -1,0 +1,47 @@
+#include "gui/look.h"
+
+#include "gui/programstyle.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace gui {
+
+namespace {
+
+QFont pixelFont(const QStringList& families, int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+// Off Windows, the 12-pixel UI size takes a bitmap Song face, black and
+// pixel-sharp like SimSun's own 12-pixel bitmaps; an outline face at that
+// size is grey and thin. Other sizes take the outline Ming face.
+QFont songFont(int pixels, bool bold)
+{
+    QStringList families{QStringLiteral("SimSun")};
+    if (pixels == 12)
+        families << QStringLiteral("WenQuanYi Bitmap Song");
+    families << QStringLiteral("AR PL UMing CN");
+    return pixelFont(families, pixels, bold);
+}
+
+QFont kaiFont(int pixels, bool bold)
+{
+    return pixelFont({QStringLiteral("楷体"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")}, pixels, bold);
+}
+
+void applyProgramLook(const QIcon& icon)
+{
+    QApplication::setStyle(new ProgramStyle);
+    QApplication::setFont(songFont(12));
+    QApplication::setWindowIcon(icon);
+}
+
+} // namespace gui
