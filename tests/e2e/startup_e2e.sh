@@ -7,6 +7,9 @@
 #   $1  the vorlix binary   $2  a folder for screenshots
 set -euo pipefail
 
+# A sanitizer build reports the libraries' one-off allocations at exit as
+# leaks, which would turn the exit code under test into a failure.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$(dirname "$0")/session.sh"
 
