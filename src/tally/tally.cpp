@@ -8,7 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <cmath>
 #include <initializer_list>
@@ -74,8 +74,8 @@ void Tally::setupAnnouncements()
     };
     for (QLineEdit* edit : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7})
         QObject::connect(edit, &QLineEdit::textChanged, &notifier_, typed);
-    for (QPlainTextEdit* edit : {ui_.编辑框5, ui_.编辑框6})
-        QObject::connect(edit, &QPlainTextEdit::textChanged, &notifier_, typed);
+    for (QTextEdit* edit : {ui_.编辑框5, ui_.编辑框6})
+        QObject::connect(edit, &QTextEdit::textChanged, &notifier_, typed);
 }
 
 template <class Change>
