@@ -9,11 +9,12 @@ appeared last (a popup or a menu). The program ending with code 0 (its main
 window or "关闭程序" closed it) starts it again and is counted.
 
 Fails (exit 1) when the program dies by a signal or with another code,
-writes a sanitizer report, does not answer a _NET_WM_PING within 2 s, or
+writes a sanitizer report, does not answer a _NET_WM_PING within 2 s (or
+--answer-seconds), or
 keeps a popup open through Esc and Alt+F4. Prints the seed so that a failing
 sequence can be replayed.
 
-    monkey.py PROGRAM --events N --seed S --stderr FILE
+    monkey.py PROGRAM --events N --seed S --stderr FILE [--answer-seconds T]
     VORLIX_MONKEY_TRACE=1 prints every event.
 """
 import argparse
@@ -26,7 +27,6 @@ import sys
 import time
 
 SANITIZER_REPORT = re.compile(rb"ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer")
-ANSWER_SECONDS = 2.0
 TRACE = bool(os.environ.get("VORLIX_MONKEY_TRACE"))  # prints every event, to see what led to a failure
 
 
@@ -167,7 +167,7 @@ class Display:
         self.x.XFlush(self.display)
         return True
 
-    def answers(self, window, seconds=ANSWER_SECONDS):
+    def answers(self, window, seconds):
         self.stamp += 1
         message = ClientMessage(type=33, window=window, message_type=self.protocols, format=32)
         message.data[0], message.data[1], message.data[2] = self.ping, self.stamp, window
@@ -194,7 +194,8 @@ def xdotool(*args, timeout=20):
 
 
 class Monkey:
-    def __init__(self, program, seed, events, stderr_path):
+    def __init__(self, program, seed, events, stderr_path, answer_seconds):
+        self.answer_seconds = answer_seconds
         self.program_path = program
         self.seed, self.events = seed, events
         self.random = random.Random(seed)
@@ -335,7 +336,8 @@ class Monkey:
             self.close(self.main)
 
     def answering(self):
-        return self.x.answers(self.main) or self.process.poll() is not None  # an ending one is checked next
+        # A program that is ending is checked by the next check_alive().
+        return self.x.answers(self.main, self.answer_seconds) or self.process.poll() is not None
 
     def close_popups(self):
         """Esc, then Alt+F4, on every popup; fails when one is still there
@@ -377,12 +379,12 @@ class Monkey:
             self.one_event(windows)
             time.sleep(0.01)
             if self.event % 25 == 0 and self.check_alive() and not self.answering():
-                self.fail(f"the program did not answer a ping within {ANSWER_SECONDS:.0f} s")
+                self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s")
             if self.event % 200 == 0:
                 self.close_popups()
         self.check_alive()
         if not self.answering():
-            self.fail(f"the program did not answer a ping within {ANSWER_SECONDS:.0f} s")
+            self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s")
         self.close_popups()
         self.check_sanitizer()
         took = time.monotonic() - started
@@ -404,8 +406,9 @@ def main():
     parser.add_argument("--events", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--stderr", required=True)
+    parser.add_argument("--answer-seconds", type=float, default=2.0)
     args = parser.parse_args()
-    Monkey(os.path.abspath(args.program), args.seed, args.events, args.stderr).run()
+    Monkey(os.path.abspath(args.program), args.seed, args.events, args.stderr, args.answer_seconds).run()
 
 
 if __name__ == "__main__":

@@ -30,11 +30,16 @@ export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/stat
 export PATH="$work/bin:$PATH"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 
+# Under the sanitizers everything is about ten times slower: a megabyte paste
+# alone keeps such a build busy for up to 3 s on a loaded machine.
+answer=2
+ldd "$work/vorlix" | grep -q libasan && answer=10
+
 # A crash leaves a core beside the program (where the kernel's pattern allows), kept with the failure.
 ulimit -c unlimited 2>/dev/null || true
 status=0
 python3 "$(dirname "$0")/monkey.py" "$work/vorlix" --events "$VORLIX_MONKEY_EVENTS" --seed "$VORLIX_MONKEY_SEED" \
-  --stderr "$work/stderr.log" || status=$?
+  --stderr "$work/stderr.log" --answer-seconds "$answer" || status=$?
 if [ "$status" -ne 0 ]; then
   import -window root "$artifacts/$failure_shot" 2>/dev/null || true
   cp "$work/stderr.log" "$artifacts/monkey_stderr.log" 2>/dev/null || true
