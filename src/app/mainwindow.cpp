@@ -51,6 +51,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
                                                            std::int32_t brightness) {
         skin::applySkin(path, hue, saturation, brightness);
     })
+    , overlay_(*this, ui_, tally_, banner_, tray_.menu())
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

@@ -3,6 +3,7 @@
 // the overlay panels. Built from forms/mainwindow.ui; the subsystems attached
 // to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
+#include "app/overlaycontrol.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
@@ -33,6 +34,7 @@ public:
     Banner& banner() { return banner_; }
     Tally& tally() { return tally_; }
     Snapshot& snapshot() { return snapshot_; }
+    OverlayControl& overlay() { return overlay_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -63,5 +65,7 @@ private:
     Tray tray_;
     Snapshot snapshot_;
     SkinSliders skinSliders_;
+    // After the tray, whose menu holds its switch.
+    OverlayControl overlay_;
     QPointer<CatWindow> catWindow_;
 };

@@ -3,14 +3,30 @@
 #include "gui/endsignals.h"
 #include "gui/look.h"
 #include "gui/program.h"
+#include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    // Read before the application exists, so --help works without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const shell::Options options = shell::parseOptions(arguments);
+    if (!options.error.isEmpty() || options.help) {
+        const QByteArray text = (options.error.isEmpty() ? QString() : options.error + "\n\n").toLocal8Bit()
+            + shell::helpText().toLocal8Bit();
+        std::fputs(text.constData(), options.error.isEmpty() ? stdout : stderr);
+        return options.error.isEmpty() ? 0 : 2;
+    }
+
     QApplication app(argc, argv);
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
@@ -26,6 +42,13 @@ int main(int argc, char* argv[])
     auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
+    // After the first frame: the overlay costs the start-up nothing.
+    QTimer::singleShot(0, mainWindow, [mainWindow, port = options.overlayPort] {
+        if (port)
+            mainWindow->overlay().startForThisRun(*port);
+        else
+            mainWindow->overlay().restoreChoice();
+    });
     app.exec();
 
     gui::destroyWindows();

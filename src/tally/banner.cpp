@@ -98,13 +98,19 @@ void Banner::push()
 {
     if (!placed_)
         placeLabel();
-    gui::setText(ui_.标签1, text::blanks(leadIn) + gui::text(ui_.编辑框11));
+    message_ = gui::text(ui_.编辑框11);
+    gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
     gui::setText(ui_.编辑框11, "");
+    if (changed)
+        changed();
 }
 
 void Banner::clear()
 {
     gui::setText(ui_.标签1, "");
+    message_.clear();
+    if (changed)
+        changed();
 }
 
 void Banner::按钮16_clicked()

@@ -2,6 +2,7 @@
 // The loudspeaker banner: a message that enters at the right end of the strip
 // and moves left as each tick of 时钟4 cuts two bytes off the front of a text
 // that starts with a lead-in of spaces.
+#include <functional>
 #include <string>
 
 class QTimer;
@@ -21,6 +22,11 @@ public:
     void 按钮16_clicked();
     void 时钟4_tick();
 
+    // The message of the last push, without its lead-in; empty after a clear.
+    const std::string& message() const { return message_; }
+    // Run after every push and clear, for whatever follows the banner.
+    std::function<void()> changed;
+
     // The caption as the last tick read it, before cutting.
     const std::string& lastRead() const { return text_; }
 
@@ -38,4 +44,5 @@ private:
     Ui::MainWindow& ui_;
     QTimer& 时钟4_;
     std::string text_;
+    std::string message_;
 };

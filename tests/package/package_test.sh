@@ -37,6 +37,7 @@ awk '$1 !~ /^d/ { print $1, $2, $6 }' "$artifacts/contents.txt" | sort >"$artifa
 {
   echo "-rwxr-xr-x root/root ./usr/bin/vorlix"
   echo "-rw-r--r-- root/root ./usr/lib/vorlix/SkinH_EL.dll"
+  echo "-rw-r--r-- root/root ./usr/lib/vorlix/libvorlixoverlay.so" # the overlay, loaded on first use
   echo "-rw-r--r-- root/root ./usr/share/applications/vorlix.desktop"
   for size in 16 22 24 32 48 64 128 256; do
     echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/vorlix.png"

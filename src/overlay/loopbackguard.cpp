@@ -1,0 +1,142 @@
+#include "overlay/loopbackguard.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace overlay {
+
+namespace {
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
+    }
+    return "Error";
+}
+
+void refuse(QTcpSocket* socket, int status)
+{
+    const QByteArray body = reason(status) + "\n";
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
+    if (status == 405)
+        response += "Allow: GET, HEAD\r\n";
+    response += "Content-Type: text/plain; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
+        + "\r\nConnection: close\r\n\r\n" + body;
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+} // namespace
+
+// Follows one connection from its acceptance to its close; a child of the
+// socket, so it goes with it whoever ends up owning the socket.
+class Watch : public QObject {
+public:
+    Watch(LoopbackGuard& guard, QTcpSocket* socket)
+        : QObject(socket), guard_(guard), socket_(socket)
+    {
+        ++guard_.open_;
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { close(408); });
+        timer_.start(guard_.limits_.headTimeout);
+        // Connected before the server sees the socket, so this runs first.
+        connect(socket, &QTcpSocket::readyRead, this, [this] { inspect(); });
+    }
+
+    ~Watch() override { --guard_.open_; }
+
+private:
+    enum class Stage { Head, PassingOn, Answered, Upgraded, Closed };
+
+    void close(int status)
+    {
+        timer_.stop();
+        stage_ = Stage::Closed;
+        refuse(socket_, status);
+    }
+
+    void inspect()
+    {
+        if (stage_ == Stage::PassingOn || stage_ == Stage::Upgraded)
+            return;
+        if (stage_ != Stage::Head) {
+            // One request per connection: whatever follows is never read.
+            socket_->read(socket_->bytesAvailable());
+            return;
+        }
+        const QByteArray received = socket_->peek(qint64(guard_.limits_.request.maxHeadBytes) + 1);
+        const HeadCheck check = checkRequestHead(std::string_view(received.constData(), std::size_t(received.size())),
+                                                 guard_.serverPort(), guard_.limits_.request);
+        switch (check.verdict) {
+        case HeadCheck::Verdict::Incomplete:
+            return;
+        case HeadCheck::Verdict::Refused:
+            socket_->read(socket_->bytesAvailable());
+            close(check.status);
+            return;
+        case HeadCheck::Verdict::Accepted:
+            passOn(check.head.webSocketUpgrade);
+            return;
+        }
+    }
+
+    void passOn(bool upgrade)
+    {
+        timer_.stop();
+        stage_ = Stage::PassingOn;
+        guard_.addPendingConnection(socket_);
+        // Whichever signal the server listens to, it takes the socket once.
+        if (guard_.hasPendingConnections())
+            emit guard_.newConnection();
+        // The head is already waiting in the socket: let the server read it.
+        emit socket_->readyRead();
+        if (upgrade) {
+            // The WebSocket server reads the connection from here on.
+            stage_ = Stage::Upgraded;
+            return;
+        }
+        stage_ = Stage::Answered;
+        // Sends what the server wrote, then closes.
+        socket_->disconnectFromHost();
+    }
+
+    LoopbackGuard& guard_;
+    QTcpSocket* socket_;
+    QTimer timer_;
+    Stage stage_ = Stage::Head;
+};
+
+LoopbackGuard::LoopbackGuard(GuardLimits limits, QObject* parent)
+    : QTcpServer(parent), limits_(limits)
+{
+}
+
+void LoopbackGuard::incomingConnection(qintptr descriptor)
+{
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    if (!socket->peerAddress().isLoopback()) {
+        socket->abort();
+        return;
+    }
+    // Bounds what a connection can make the program hold before its head
+    // has been checked.
+    socket->setReadBufferSize(qint64(limits_.request.maxHeadBytes) + 1);
+    if (open_ >= limits_.maxConnections) {
+        refuse(socket, 503);
+        return;
+    }
+    new Watch(*this, socket);
+}
+
+} // namespace overlay

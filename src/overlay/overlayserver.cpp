@@ -1,0 +1,132 @@
+#include "overlay/overlayserver.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+// The page is a resource of this static library: registered by hand.
+static void registerPage()
+{
+    Q_INIT_RESOURCE(overlay);
+}
+
+namespace overlay {
+
+namespace {
+
+// The page sends nothing but a close; anything bigger is not from it.
+constexpr quint64 maxIncomingMessage = 1024;
+
+QByteArray page()
+{
+    QFile file(":/overlay/overlay.html");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void answer(QHttpServerResponder responder, const QHttpServerRequest& request, const QByteArray& type,
+            const QByteArray& body)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+    responder.writeHeader("Content-Type", type);
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    // The page runs its own inline script and talks only to this server.
+    responder.writeHeader("Content-Security-Policy",
+                          "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; "
+                          "connect-src 'self' ws://" + request.value("Host"));
+    responder.writeHeader("Connection", "close");
+    if (request.method() == QHttpServerRequest::Method::Head)
+        responder.writeBody("", 0);
+    else
+        responder.writeBody(body);
+}
+
+} // namespace
+
+OverlayServer::OverlayServer(GuardLimits limits, QObject* parent)
+    : QAbstractHttpServer(parent), guard_(new LoopbackGuard(limits, this)), stateJson_(toJson(state_))
+{
+    registerPage();
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &OverlayServer::takeWebSockets);
+}
+
+OverlayServer::~OverlayServer()
+{
+    qDeleteAll(pages_);
+}
+
+quint16 OverlayServer::start(quint16 port)
+{
+    if (!guard_->isListening() && !guard_->listen(QHostAddress::LocalHost, port)
+        && !guard_->listen(QHostAddress::LocalHost, 0))
+        return 0;
+    bind(guard_);
+    return guard_->serverPort();
+}
+
+quint16 OverlayServer::port() const
+{
+    return guard_->isListening() ? guard_->serverPort() : 0;
+}
+
+QString OverlayServer::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port());
+}
+
+void OverlayServer::publish(const OverlayState& state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    stateJson_ = toJson(state_);
+    const QString message = QString::fromUtf8(stateJson_);
+    for (QWebSocket* page : std::as_const(pages_))
+        page->sendTextMessage(message);
+}
+
+void OverlayServer::takeWebSockets()
+{
+    while (hasPendingWebSocketConnections()) {
+        QWebSocket* page = nextPendingWebSocketConnection().release();
+        if (!page)
+            break;
+        page->setMaxAllowedIncomingMessageSize(maxIncomingMessage);
+        page->setMaxAllowedIncomingFrameSize(maxIncomingMessage);
+        connect(page, &QWebSocket::disconnected, this, [this, page] {
+            pages_.removeOne(page);
+            page->deleteLater();
+        });
+        pages_.append(page);
+        page->sendTextMessage(QString::fromUtf8(stateJson_));
+    }
+}
+
+bool OverlayServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString path = request.url().path();
+    if (path == "/") {
+        answer(makeResponder(request, socket), request, "text/html; charset=utf-8", page());
+        return true;
+    }
+    // The WebSocket server takes the connection when this says the upgrade
+    // is handled and writes nothing.
+    if (path == "/live" && request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return true;
+    if (path == "/state.json") {
+        answer(makeResponder(request, socket), request, "application/json", stateJson_);
+        return true;
+    }
+    return false;
+}
+
+void OverlayServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    auto responder = makeResponder(request, socket);
+    responder.write(QByteArray("Not Found\n"), "text/plain; charset=utf-8", QHttpServerResponder::StatusCode::NotFound);
+}
+
+} // namespace overlay

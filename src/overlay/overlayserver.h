@@ -1,0 +1,50 @@
+#pragma once
+// The overlay for the streaming software: a page on 127.0.0.1 that shows the
+// tally and the banner, kept live over a WebSocket, and the same state as
+// JSON for other tools. Made when the host first turns the overlay on.
+//   GET /            the page (?layout=bar or ?layout=board)
+//   GET /state.json  the state
+//   GET /live        WebSocket: the state now and at every change
+#include "overlay/loopbackguard.h"
+#include "overlay/overlay.h"
+
+#include <QAbstractHttpServer>
+#include <QList>
+
+#include <memory>
+
+class QWebSocket;
+
+namespace overlay {
+
+class OverlayServer : public QAbstractHttpServer, public Overlay {
+    Q_OBJECT
+public:
+    explicit OverlayServer(GuardLimits limits = {}, QObject* parent = nullptr);
+    ~OverlayServer() override;
+
+    quint16 start(quint16 port = defaultPort) override;
+    quint16 port() const override;
+    QString address() const override;
+    void publish(const OverlayState& state) override;
+    const OverlayState& state() const override { return state_; }
+
+    // WebSocket connections open now.
+    int pages() const { return int(pages_.size()); }
+
+    const LoopbackGuard& guard() const { return *guard_; }
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    void takeWebSockets();
+
+    LoopbackGuard* guard_; // owned as a child once bound
+    OverlayState state_;
+    QByteArray stateJson_;
+    QList<QWebSocket*> pages_;
+};
+
+} // namespace overlay

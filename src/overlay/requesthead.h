@@ -1,0 +1,42 @@
+#pragma once
+// Checks the head of an HTTP/1.x request before anything else reads it: the
+// overlay answers only small, well-formed GET and HEAD requests addressed to a
+// loopback name. Plain C++, so it can be tested and fuzzed on its own.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace overlay {
+
+struct RequestLimits {
+    std::size_t maxHeadBytes = 8192; // request line, headers and the blank line
+    std::size_t maxHeaders = 32;
+};
+
+struct RequestHead {
+    std::string method; // "GET" or "HEAD"
+    std::string target; // the path and query, starting with "/"
+    bool webSocketUpgrade = false;
+};
+
+struct HeadCheck {
+    enum class Verdict {
+        Incomplete, // no fault so far; wait for more bytes
+        Accepted,
+        Refused,
+    };
+    Verdict verdict = Verdict::Incomplete;
+    int status = 0; // for a refusal: 400, 403, 405 or 431
+    RequestHead head; // for an accepted request
+};
+
+// Looks at everything a connection has sent so far. port is the server's
+// port, which the Host header (and an Origin header, if any) must name.
+// Refuses: bad syntax, a missing or repeated Host, a body, or bytes after the
+// head (400); a Host or Origin that is not 127.0.0.1, localhost or [::1] with
+// that port (403); a method other than GET and HEAD (405); a head over the
+// limits (431). Faults are found as soon as a whole line shows them.
+HeadCheck checkRequestHead(std::string_view received, std::uint16_t port, const RequestLimits& limits = {});
+
+} // namespace overlay

@@ -1,0 +1,24 @@
+#pragma once
+// The command line. The program needs none; hosts who start their setup from
+// a script may turn the overlay on for one run.
+//   --overlay=PORT   show the tally to the streaming software on that port
+//   --help           print the options and end
+// Other arguments are ignored, as they always were.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace shell {
+
+struct Options {
+    bool help = false;
+    std::optional<quint16> overlayPort;
+    QString error; // what was wrong, for the host; empty when nothing was
+};
+
+// arguments as in argv, the program's name first.
+Options parseOptions(const QStringList& arguments);
+QString helpText();
+
+} // namespace shell

@@ -1,0 +1,205 @@
+#include "overlay/overlayserver.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+using overlay::OverlayServer;
+using overlay::OverlayState;
+
+namespace {
+
+// Sends bytes and returns everything the server sends back until it closes
+// the connection (or 5 s pass). The server runs in this thread: wait by
+// running its events.
+QByteArray exchange(quint16 port, const QByteArray& bytes)
+{
+    QTcpSocket client;
+    QByteArray answer;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { answer += client.readAll(); });
+    client.connectToHost(QHostAddress::LocalHost, port);
+    client.write(bytes);
+    QElapsedTimer clock;
+    clock.start();
+    while (client.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 5000)
+        QTest::qWait(5);
+    return answer + client.readAll();
+}
+
+QByteArray get(quint16 port, const QByteArray& target, const QByteArray& method = "GET")
+{
+    return exchange(port, method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+}
+
+QByteArray statusLine(const QByteArray& answer)
+{
+    return answer.left(answer.indexOf("\r\n"));
+}
+
+QByteArray body(const QByteArray& answer)
+{
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+OverlayState sampleState()
+{
+    OverlayState state;
+    state.lollipop = {QStringLiteral("棒棒糖队"), "1314"};
+    state.duck = {QStringLiteral("小黄鸭队"), "abc"};
+    state.gap = "1314";
+    state.banner = QStringLiteral("恭喜 <b>中奖</b>");
+    state.bannerPush = 3;
+    return state;
+}
+
+} // namespace
+
+class OverlayServerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void stateAsJson()
+    {
+        OverlayServer server;
+        const quint16 port = server.start(0);
+        QVERIFY(port != 0);
+        server.publish(sampleState());
+
+        const QByteArray answer = get(port, "/state.json");
+        QCOMPARE(statusLine(answer), "HTTP/1.1 200 OK");
+        QVERIFY(answer.contains("Content-Type: application/json"));
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(body(answer), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray teams = json["teams"].toArray();
+        QCOMPARE(teams.size(), 2);
+        QCOMPARE(teams[0].toObject()["name"].toString(), QStringLiteral("棒棒糖队"));
+        QCOMPARE(teams[0].toObject()["total"].toString(), "1314");
+        QCOMPARE(teams[1].toObject()["name"].toString(), QStringLiteral("小黄鸭队"));
+        QCOMPARE(teams[1].toObject()["total"].toString(), "abc");
+        QCOMPARE(json["gap"].toString(), "1314");
+        QCOMPARE(json["banner"].toString(), QStringLiteral("恭喜 <b>中奖</b>"));
+        QCOMPARE(json["bannerPush"].toInt(), 3);
+    }
+
+    void page()
+    {
+        OverlayServer server;
+        const quint16 port = server.start(0);
+        const QByteArray answer = get(port, "/?layout=bar");
+        QCOMPARE(statusLine(answer), "HTTP/1.1 200 OK");
+        QVERIFY(answer.contains("Content-Type: text/html; charset=utf-8"));
+        const QByteArray html = body(answer);
+        QVERIFY(html.startsWith("<!doctype html>"));
+        QVERIFY(html.contains("/live"));
+        // Self-contained: nothing is fetched from elsewhere.
+        QVERIFY(!html.contains("http://"));
+        QVERIFY(!html.contains("https://"));
+        QVERIFY(!html.contains("src="));
+
+        const QByteArray head = get(port, "/", "HEAD");
+        QCOMPARE(statusLine(head), "HTTP/1.1 200 OK");
+        QVERIFY(head.contains("Content-Length: " + QByteArray::number(html.size())));
+        QCOMPARE(body(head), QByteArray());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("request"); // "%1" stands for the port
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("POST") << QByteArray("POST /state.json HTTP/1.1\r\nHost: 127.0.0.1:%1\r\nContent-Length: 2\r\n\r\n{}") << QByteArray("405 Method Not Allowed");
+        QTest::newRow("DELETE") << QByteArray("DELETE / HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n\r\n") << QByteArray("405 Method Not Allowed");
+        QTest::newRow("foreign Host (DNS rebinding)") << QByteArray("GET /state.json HTTP/1.1\r\nHost: evil.example:%1\r\n\r\n") << QByteArray("403 Forbidden");
+        QTest::newRow("WebSocket from a foreign page")
+            << QByteArray("GET /live HTTP/1.1\r\nHost: 127.0.0.1:%1\r\nOrigin: http://evil.example\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+                          "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n")
+            << QByteArray("403 Forbidden");
+        QTest::newRow("no Host") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArray("400 Bad Request");
+        QTest::newRow("junk") << QByteArray("\x16\x03\x01\x00\xa5\x01\x00\x00") << QByteArray("400 Bad Request");
+        QTest::newRow("request smuggling") << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n\r\nPOST / HTTP/1.1\r\n\r\n") << QByteArray("400 Bad Request");
+        QTest::newRow("huge head") << QByteArray("GET /" + QByteArray(100000, 'x') + " HTTP/1.1\r\n\r\n") << QByteArray("431 Request Header Fields Too Large");
+        QTest::newRow("unknown path") << QByteArray("GET /etc/passwd HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n\r\n") << QByteArray("404 Not Found");
+    }
+
+    void refusals()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, status);
+        OverlayServer server;
+        const quint16 port = server.start(0);
+        const QByteArray answer = exchange(port, request.replace("%1", QByteArray::number(port)));
+        QCOMPARE(statusLine(answer), "HTTP/1.1 " + status);
+        // The server still answers afterwards.
+        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+        QTRY_COMPARE(server.guard().openConnections(), 0);
+    }
+
+    void takenPortFallsBackToAFreeOne()
+    {
+        QTcpServer squatter;
+        QVERIFY(squatter.listen(QHostAddress::LocalHost, 0));
+        OverlayServer server;
+        const quint16 port = server.start(squatter.serverPort());
+        QVERIFY(port != 0);
+        QVERIFY(port != squatter.serverPort());
+        QCOMPARE(server.port(), port);
+        QCOMPARE(server.address(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+    }
+
+    // A page gets the state when it connects and every change after, each
+    // change once; a state equal to the last one is not sent again.
+    void pushReachesOpenPages()
+    {
+        OverlayServer server;
+        const quint16 port = server.start(0);
+        QWebSocket page;
+        QStringList received;
+        connect(&page, &QWebSocket::textMessageReceived, this, [&](const QString& m) { received << m; });
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port)));
+        page.open(request);
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(server.pages(), 1);
+
+        OverlayState state = sampleState();
+        server.publish(state);
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(received.last().toUtf8(), overlay::toJson(state));
+
+        server.publish(state);
+        state.lollipop.total = "1324";
+        server.publish(state);
+        QTRY_COMPARE(received.size(), 3);
+        QCOMPARE(QJsonDocument::fromJson(received.last().toUtf8())["teams"][0]["total"].toString(), "1324");
+
+        page.close();
+        QTRY_COMPARE(server.pages(), 0);
+    }
+
+    // Connections that never finish their head are closed, and while they
+    // wait they neither block others nor exceed the cap.
+    void idleAndExcessConnections()
+    {
+        OverlayServer server({.request = {}, .maxConnections = 2, .headTimeout = std::chrono::milliseconds(300)});
+        const quint16 port = server.start(0);
+        QTcpSocket slow1, slow2;
+        for (QTcpSocket* slow : {&slow1, &slow2}) {
+            slow->connectToHost(QHostAddress::LocalHost, port);
+            slow->write("GET / HT");
+        }
+        QTRY_COMPARE(server.guard().openConnections(), 2);
+        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 503 Service Unavailable");
+
+        QTRY_COMPARE(slow1.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(slow1.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
+        QTRY_COMPARE(server.guard().openConnections(), 0);
+        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+    }
+};
+
+QTEST_GUILESS_MAIN(OverlayServerTest)
+#include "overlayserver_test.moc"
