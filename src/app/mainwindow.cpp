@@ -52,6 +52,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
         skin::applySkin(path, hue, saturation, brightness);
     })
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
+    , prizeDraw_(*this, ui_, banner_, random_, clock_)
+    , dice_(ui_, random_, clock_)
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));

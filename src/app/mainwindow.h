@@ -8,6 +8,8 @@
 #include "cat/catwindow.h"
 #include "core/catgame.h"
 #include "core/text.h"
+#include "games/dice.h"
+#include "games/prizedraw.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
@@ -67,5 +69,7 @@ private:
     SkinSliders skinSliders_;
     // After the tray, whose menu holds its switch.
     OverlayControl overlay_;
+    PrizeDraw prizeDraw_;
+    Dice dice_;
     QPointer<CatWindow> catWindow_;
 };

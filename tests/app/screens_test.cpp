@@ -169,8 +169,18 @@ private slots:
         // The guess panel is shown by a started game; here directly.
         window_->findChild<QWidget*>(shown)->show();
         const QImage picture = shoot(QStringLiteral("main_") + QString::fromUtf8(QTest::currentDataTag()));
-        QCOMPARE(redPixels(picture, totalsRect("编辑框1")), 0);
-        QCOMPARE(redPixels(picture, totalsRect("编辑框2")), 0);
+        // The totals' red digits are gone; the dice cover has red of its own,
+        // so there what shows must be the dice panel itself.
+        QWidget* panel = window_->findChild<QWidget*>(shown);
+        const QImage panelAlone = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const char* total : {"编辑框1", "编辑框2"}) {
+            const QRect rect = totalsRect(total);
+            if (shown == QStringLiteral("分组框19"))
+                QCOMPARE(picture.convertToFormat(QImage::Format_RGB32).copy(rect),
+                         panelAlone.copy(rect.translated(-panel->mapTo(window_, QPoint(0, 0)))));
+            else
+                QCOMPARE(redPixels(picture, rect), 0);
+        }
 
         // Back to the tally for the next picture.
         ui.分组框19->hide();

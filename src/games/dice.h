@@ -1,0 +1,30 @@
+#pragma once
+// The dice roller on the dice panel 分组框19. Each click on 按钮33 throws the
+// three dice and alternately takes the cover 图片框6 away ("开始") or puts
+// it back ("轮回"). Its state is only the caption, the cover's visibility
+// and the three pictures, so the panel reopens as it was left.
+#include "core/text.h"
+
+#include <array>
+
+class QLabel;
+namespace Ui { class MainWindow; }
+
+class Dice {
+public:
+    // Every throw seeds random from clock. The pictures are loaded when the
+    // panel is first shown, not before.
+    Dice(Ui::MainWindow& ui, text::Random& random, text::Clock clock);
+
+    void 按钮33_clicked();
+
+private:
+    // The cover and the faces 1, 3 and 6, once.
+    void loadDesignPictures();
+    std::array<QLabel*, 3> dice() const;
+
+    Ui::MainWindow& ui_;
+    text::Random& random_;
+    text::Clock clock_;
+    bool loaded_ = false;
+};
