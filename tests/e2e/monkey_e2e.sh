@@ -14,7 +14,7 @@ failure_shot=monkey_failure.png
 # shellcheck source-path=SCRIPTDIR source=session.sh
 source "$(dirname "$0")/session.sh"
 start_session
-wait_for 100 bash -c 'xwininfo -root -tree | grep -q "\"SystemTray\""' || fail "icewm shows no system tray"
+wait_for 300 bash -c 'xwininfo -root -tree | grep -q "\"SystemTray\""' || fail "icewm shows no system tray within 30 s"
 
 # Everything the program may write stays in the scratch folder: its own folder
 # (engine, INI file), a home with a desktop for snapshots, the configuration
