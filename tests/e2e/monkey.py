@@ -335,6 +335,26 @@ class Monkey:
         elif kind == "close main":
             self.close(self.main)
 
+    def busy_or_blocked(self):
+        """What a program that does not answer does: using the processor
+        (a long or endless loop) or waiting (a blocked call, a dead lock)."""
+        def cpu():
+            with open(f"/proc/{self.process.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return int(fields[11]) + int(fields[12])
+        try:
+            before = cpu()
+            time.sleep(1)
+            used = (cpu() - before) / os.sysconf("SC_CLK_TCK")
+            with open(f"/proc/{self.process.pid}/wchan") as f:
+                waiting = f.read().strip() or "-"
+        except OSError:
+            return "it ended meanwhile"
+        return f"{used:.0%} of a core over 1 s, waiting in {waiting}"
+
+    def not_answering(self):
+        self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s ({self.busy_or_blocked()})")
+
     def answering(self):
         # A program that is ending is checked by the next check_alive().
         return self.x.answers(self.main, self.answer_seconds) or self.process.poll() is not None
@@ -379,12 +399,12 @@ class Monkey:
             self.one_event(windows)
             time.sleep(0.01)
             if self.event % 25 == 0 and self.check_alive() and not self.answering():
-                self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s")
+                self.not_answering()
             if self.event % 200 == 0:
                 self.close_popups()
         self.check_alive()
         if not self.answering():
-            self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s")
+            self.not_answering()
         self.close_popups()
         self.check_sanitizer()
         took = time.monotonic() - started
