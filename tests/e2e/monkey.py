@@ -353,6 +353,14 @@ class Monkey:
         return f"{used:.0%} of a core over 1 s, waiting in {waiting}"
 
     def not_answering(self):
+        # Where the program is, for the report (when gdb is there).
+        try:
+            stacks = subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex", "thread apply all bt 30"],
+                                    capture_output=True, text=True, timeout=60).stdout
+            with open(self.stderr_path, "a") as f:
+                f.write("\n--- stacks of the program that did not answer ---\n" + stacks)
+        except (OSError, subprocess.TimeoutExpired):
+            pass
         self.fail(f"the program did not answer a ping within {self.answer_seconds:g} s ({self.busy_or_blocked()})")
 
     def answering(self):
