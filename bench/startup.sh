@@ -20,15 +20,29 @@ work=$(mktemp -d)
 wm=""
 trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 
+# The floor: the least a Qt Widgets program pays to show a window of the
+# same client size with Chinese text in the program's UI font (SimSun at 12
+# pixels or the faces that stand in for it, as src/gui/look.cpp lists them),
+# so that both sides load a CJK font.
 cat >"$work/minimal.cpp" <<'CPP'
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QFont font;
+    font.setFamilies({"SimSun", "WenQuanYi Bitmap Song", "AR PL UMing CN"});
+    font.setPixelSize(12);
+    QApplication::setFont(font);
     QWidget window;
     window.setWindowTitle("Minimal Qt window");
-    window.resize(269, 418);
+    window.setFixedSize(269, 418);
+    QLabel label(QString::fromUtf8("\u8f93\u5165\u5185\u5bb9"), &window);
+    label.setGeometry(3, 300, 200, 20);
+    QPushButton button(QString::fromUtf8("\u5c0f\u5587\u53ed"), &window);
+    button.setGeometry(208, 321, 60, 25);
     window.show();
     return app.exec();
 }
@@ -76,5 +90,5 @@ minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
 echo "runs each:            $runs (alternating)"
 echo "start-up, median:     vorlix $vorlix_ms ms, minimal $minimal_ms ms"
 echo "peak memory, median:  vorlix $vorlix_kb KB, minimal $minimal_kb KB"
-awk -v a="$vorlix_ms" -v b="$minimal_ms" 'BEGIN { printf "start-up ratio:       %.2f (target <= 1.30)\n", a / b }'
-awk -v a="$vorlix_kb" -v b="$minimal_kb" 'BEGIN { printf "peak memory ratio:    %.2f (target <= 1.30)\n", a / b }'
+awk -v a="$vorlix_ms" -v b="$minimal_ms" 'BEGIN { printf "start-up ratio:       %.2f (target <= 1.15)\n", a / b }'
+awk -v a="$vorlix_kb" -v b="$minimal_kb" 'BEGIN { printf "peak memory ratio:    %.2f (target <= 1.15)\n", a / b }'

@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
 
 #include "cat/opencatgame.h"
+#include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/look.h"
+#include "gui/picture.h"
+#include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
@@ -54,6 +57,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , dice_(ui_, random_, clock_)
+    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
+    , prank_(*this, ui_, [this] { topUpSound_.play(); })
 {
     connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));
@@ -101,9 +106,9 @@ void MainWindow::按钮35_clicked()
 
 void MainWindow::setupLook()
 {
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/heart.png")));
-    ui_.图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/loudspeaker.png")));
-    ui_.图形按钮1->setIcon(QIcon(QStringLiteral(":/pictures/portrait.png")));
+    setWindowIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
+    ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
+    ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
     ui_.图形按钮1->setIconSize(QSize(90, 90));
 
     ui_.标签1->setFont(gui::kaiFont(16, true));

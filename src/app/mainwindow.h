@@ -9,7 +9,10 @@
 #include "core/catgame.h"
 #include "core/text.h"
 #include "games/dice.h"
+#include "games/guessing.h"
+#include "games/prank.h"
 #include "games/prizedraw.h"
+#include "gui/sound.h"
 #include "skin/sliders.h"
 #include "tally/banner.h"
 #include "tally/panels.h"
@@ -71,5 +74,8 @@ private:
     OverlayControl overlay_;
     PrizeDraw prizeDraw_;
     Dice dice_;
+    Guessing guessing_;
+    gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
+    Prank prank_;
     QPointer<CatWindow> catWindow_;
 };

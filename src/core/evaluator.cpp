@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The rules are those of a text rewriter that copies the whole text on every
@@ -22,7 +23,13 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool isDelimiter(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
+// "*", "+", "-" and "/" are the bytes 42, 43, 45 and 47: one range test and a
+// bit mask, as this test runs on every byte of the text.
+bool isDelimiter(char c)
+{
+    const unsigned offset = static_cast<unsigned char>(c) - unsigned{'*'};
+    return offset < 6 && ((0b101011u >> offset) & 1u) != 0;
+}
 
 std::size_t firstDelimiter(std::string_view t, std::size_t from = 0)
 {
@@ -33,25 +40,35 @@ std::size_t firstDelimiter(std::string_view t, std::size_t from = 0)
     return npos;
 }
 
-// Each pass rewrites the operand around the first "^" byte, from the nearest
-// delimiter before it to the nearest after it, as pow(left, right). Passes go
-// on while a "^" stands at a character boundary (a "^" can also be the second
-// byte of a Chinese character). Rewritten values hold no "^", so that is
-// decided once: the passes end with the operand of the last boundary "^".
-std::string rewritePowers(std::string_view e)
+// Every byte of an ASCII text starts a character. Written as one reduction
+// over the whole text, which the compiler turns into wide operations.
+bool isAscii(std::string_view t)
+{
+    unsigned char any = 0;
+    for (const char c : t)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// Appends e to `out` with its powers rewritten. Each pass rewrites the operand
+// around the first "^" byte, from the nearest delimiter before it to the
+// nearest after it, as pow(left, right). Passes go on while a "^" stands at a
+// character boundary (a "^" can also be the second byte of a Chinese
+// character). Rewritten values hold no "^", so that is decided once: the
+// passes end with the operand of the last boundary "^".
+void appendWithPowersRewritten(std::string_view e, std::string& out)
 {
     std::size_t lastCaret = npos;
-    for (std::size_t at = 0; at < e.size(); at += text::characterSize(e, at)) {
-        if (e[at] == '^')
-            lastCaret = at;
+    if (isAscii(e)) {
+        lastCaret = e.rfind('^');
+    } else {
+        for (std::size_t at = 0; at < e.size(); at += text::characterSize(e, at)) {
+            if (e[at] == '^')
+                lastCaret = at;
+        }
     }
-    if (lastCaret == npos)
-        return std::string(e);
-
-    std::string out;
-    out.reserve(e.size());
     std::size_t at = 0;
-    while (at <= lastCaret) {
+    while (lastCaret != npos && at <= lastCaret) {
         const std::size_t caret = e.find('^', at);
         std::size_t begin = caret;
         while (begin > at && !isDelimiter(e[begin - 1]))
@@ -60,20 +77,24 @@ std::string rewritePowers(std::string_view e)
         if (end == npos)
             end = e.size();
         out.append(e.substr(at, begin - at));
-        out += text::ofReal(std::pow(text::number(e.substr(begin, caret - begin)),
-                                     text::number(e.substr(caret + 1, end - caret - 1))));
+        out += text::realText(std::pow(text::number(e.substr(begin, caret - begin)),
+                                     text::number(e.substr(caret + 1, end - caret - 1))))
+                   .view();
         at = end;
     }
     out.append(e.substr(at));
-    return out;
 }
 
-// The working text of the products pass: the unread end of one buffer. A
-// product replaces the front of the text by its short value, written into the
-// bytes already read, so no pass copies the rest of the text.
+// The working text of the products pass, after the powers: the unread end of
+// one buffer. A product replaces the front of the text by its short value,
+// written into the bytes already read, so no pass copies the rest of the text.
 class WorkingText {
 public:
-    explicit WorkingText(std::string_view t) : buffer_(reserve, ' '), start_(reserve) { buffer_.append(t); }
+    explicit WorkingText(std::string_view expression) : buffer_(reserve, ' '), start_(reserve)
+    {
+        buffer_.reserve(reserve + expression.size());
+        appendWithPowersRewritten(expression, buffer_);
+    }
 
     std::string_view view() const { return std::string_view(buffer_).substr(start_); }
 
@@ -83,7 +104,7 @@ public:
         start_ += count;
         if (with.size() <= start_) {
             start_ -= with.size();
-            buffer_.replace(start_, with.size(), with);
+            std::copy(with.begin(), with.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(start_));
         } else {
             buffer_.replace(0, start_, with);
             start_ = 0;
@@ -105,13 +126,13 @@ public:
     void addTerm(std::string_view term)
     {
         if (first_) {
-            result_ = term;
+            result_.assign(term);
             first_ = false;
             return;
         }
         const double left = text::number(result_);
         const double right = text::number(term);
-        result_ = text::ofReal(operator_ == '+' ? left + right : left - right);
+        result_.assign(text::realText(operator_ == '+' ? left + right : left - right).view());
     }
     void setOperator(char c) { operator_ = c; }
     std::string take() { return std::move(result_); }
@@ -126,12 +147,11 @@ private:
 
 Evaluation evaluate(std::string_view expression)
 {
-    WorkingText work(rewritePowers(expression));
+    WorkingText work(expression);
 
     Summation sum;
-    while (firstDelimiter(work.view()) != npos) {
+    for (std::size_t i = firstDelimiter(work.view()); i != npos; i = firstDelimiter(work.view())) {
         const std::string_view e = work.view();
-        const std::size_t i = firstDelimiter(e);
         const char c = e[i];
         if (c == '+' || c == '-') {
             sum.addTerm(e.substr(0, i));
@@ -146,7 +166,7 @@ Evaluation evaluate(std::string_view expression)
         const double right = text::number(e.substr(i + 1, end - i - 1));
         if (c == '/' && std::fabs(right) <= 0.0000001)
             return {std::string(), true};
-        work.replaceFront(end, text::ofReal(c == '*' ? left * right : left / right));
+        work.replaceFront(end, text::realText(c == '*' ? left * right : left / right).view());
     }
     sum.addTerm(work.view());
     return {sum.take(), false};

@@ -67,6 +67,42 @@ private:
 
 bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// The usual case of number(): plain ASCII, read in place by from_chars with no
+// copy. False where the general reading could differ: a full-width form or a
+// "d" exponent in front of the number or where it ends (also after an "e" and
+// its sign that from_chars left, as full-width digits would make an exponent),
+// no digits, or a value out of range.
+bool readPlainNumber(std::string_view t, double& value)
+{
+    std::size_t at = 0;
+    while (at < t.size() && isSpace(static_cast<unsigned char>(t[at])))
+        ++at;
+    bool negative = false;
+    if (at < t.size() && (t[at] == '+' || t[at] == '-')) {
+        negative = t[at] == '-';
+        ++at;
+    }
+    if (at == t.size() || !(isDigit(static_cast<unsigned char>(t[at])) || t[at] == '.'))
+        return false;
+    const char* const end = t.data() + t.size();
+    const auto [stop, error] = std::from_chars(t.data() + at, end, value);
+    if (error != std::errc())
+        return false;
+    if (stop != end) {
+        const char* next = stop;
+        if (*next == 'e' || *next == 'E') {
+            ++next;
+            if (next != end && (*next == '+' || *next == '-'))
+                ++next;
+        }
+        if (next != end && (static_cast<unsigned char>(*next) >= 0x80 || *next == 'd' || *next == 'D'))
+            return false;
+    }
+    if (negative)
+        value = -value;
+    return true;
+}
+
 } // namespace
 
 std::size_t characterSize(std::string_view t, std::size_t at)
@@ -132,7 +168,11 @@ std::string trim(std::string_view t)
 
 std::string blanks(std::int64_t n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
 
-double number(std::string_view t)
+namespace {
+
+// number() for any text: full-width forms, a "d" exponent, values out of
+// range. Kept out of line so that the plain case stays small.
+[[gnu::noinline]] double readMappedNumber(std::string_view t)
 {
     MappedReader in(t);
     while (!in.atEnd() && isSpace(in.peek()))
@@ -201,22 +241,40 @@ double number(std::string_view t)
     return negative ? -value : value;
 }
 
-std::string ofReal(double x)
+} // namespace
+
+double number(std::string_view t)
 {
-    if (std::isnan(x))
-        return "nan";
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 13);
-    std::string out(buffer, result.ptr);
+    double value = 0.0;
+    return readPlainNumber(t, value) ? value : readMappedNumber(t);
+}
+
+RealText realText(double x)
+{
+    RealText out;
+    if (std::isnan(x)) {
+        const std::string_view nan = "nan";
+        out.size = static_cast<std::size_t>(std::copy(nan.begin(), nan.end(), out.bytes) - out.bytes);
+        return out;
+    }
+    const auto result = std::to_chars(out.bytes, out.bytes + sizeof out.bytes, x, std::chars_format::general, 13);
+    out.size = static_cast<std::size_t>(result.ptr - out.bytes);
     // Exponents are written with at least three digits, as the program always showed them.
-    const std::size_t e = out.find('e');
-    if (e != std::string::npos) {
-        const std::size_t digits = out.size() - (e + 2);
-        if (digits < 3)
-            out.insert(e + 2, 3 - digits, '0');
+    const std::string_view written = out.view();
+    const std::size_t e = written.find('e');
+    if (e != std::string_view::npos) {
+        const std::size_t digitsAfter = out.size - (e + 2);
+        if (digitsAfter < 3) {
+            const std::size_t pad = 3 - digitsAfter;
+            std::copy_backward(out.bytes + e + 2, out.bytes + out.size, out.bytes + out.size + pad);
+            std::fill_n(out.bytes + e + 2, pad, '0');
+            out.size += pad;
+        }
     }
     return out;
 }
+
+std::string ofReal(double x) { return std::string(realText(x).view()); }
 
 std::string ofWhole(std::int64_t i) { return std::to_string(i); }
 

@@ -32,6 +32,13 @@ std::string blanks(std::int64_t n);
 double number(std::string_view t);
 // "%.13g" with an exponent of at least three digits: 1e+013, 1e-008.
 std::string ofReal(double x);
+// The same text in a fixed buffer, for loops that must not allocate.
+struct RealText {
+    char bytes[32];
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes, size}; }
+};
+RealText realText(double x);
 std::string ofWhole(std::int64_t i);
 
 // Reals compare equal within 1e-7.

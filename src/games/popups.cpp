@@ -149,6 +149,8 @@ void openGuessRules()
 {
     auto* window = new Popup<Ui::GuessRulesWindow>;
     setNoticeFont(window->form.标签1);
+    // The rules break their lines with CR LF, which a form cannot carry.
+    gui::setText(window->form.标签1, gui::encode(window->form.标签1->text().replace(u'\n', QStringLiteral("\r\n"))));
     QObject::connect(window->form.按钮1, &QPushButton::clicked, window, &QWidget::close);
     openAlone(window, [] {});
 }

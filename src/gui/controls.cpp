@@ -1,5 +1,7 @@
 #include "gui/controls.h"
 
+#include "core/text.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace gui {
 
@@ -102,6 +105,48 @@ const ControlKind& kindOf(const QWidget* control)
                          [&](const ControlKind& kind) { return kind.is(control); });
 }
 
+// The bytes the program set, while the control still shows the text it showed for them.
+std::optional<QByteArray> setBytes(const QWidget* control, const QString& shown)
+{
+    const QVariant bytes = control->property(bytesProperty);
+    if (!bytes.isValid())
+        return std::nullopt;
+    // Usually the very same string, which needs no comparing of a long text.
+    const QString shownWhenSet = control->property(shownProperty).toString();
+    if ((shownWhenSet.constData() == shown.constData() && shownWhenSet.size() == shown.size()) || shownWhenSet == shown)
+        return bytes.toByteArray();
+    return std::nullopt;
+}
+
+void show(QWidget* control, const QString& decoded, const QByteArray& bytes)
+{
+    kindOf(control).set(control, decoded);
+    // Remember what the control really shows: a line edit drops line breaks,
+    // for example, so the decoded text is not always what it displays.
+    control->setProperty(bytesProperty, bytes);
+    control->setProperty(shownProperty, shownText(control));
+}
+
+// The UTF-16 units that the first `count` bytes decode to where they are
+// whole characters that decode alike on their own and in front of any rest:
+// ASCII bytes and two-byte characters, one unit each. -1 for anything else.
+qsizetype unitsOfWholeCharacters(QByteArrayView bytes, std::size_t count)
+{
+    const std::string_view view(bytes.data(), std::size_t(bytes.size()));
+    qsizetype units = 0;
+    std::size_t at = 0;
+    while (at < count) {
+        const std::size_t size = static_cast<unsigned char>(view[at]) < 0x80 ? 1 : text::characterSize(view, at);
+        if (size > 2)
+            return -1;
+        if (size == 1 && static_cast<unsigned char>(view[at]) >= 0x80)
+            return -1;
+        at += size;
+        ++units;
+    }
+    return at == count ? units : -1;
+}
+
 } // namespace
 
 QString decode(std::string_view bytes)
@@ -132,11 +177,8 @@ std::string text(const QWidget* control)
     if (!control)
         return {};
     const QString shown = shownText(control);
-    const QVariant bytes = control->property(bytesProperty);
-    if (bytes.isValid() && control->property(shownProperty).toString() == shown) {
-        const QByteArray set = bytes.toByteArray();
-        return std::string(set.constData(), std::size_t(set.size()));
-    }
+    if (const std::optional<QByteArray> set = setBytes(control, shown))
+        return std::string(set->constData(), std::size_t(set->size()));
     return encode(shown);
 }
 
@@ -144,11 +186,26 @@ void setText(QWidget* control, std::string_view bytes)
 {
     if (!control)
         return;
-    kindOf(control).set(control, decode(bytes));
-    // Remember what the control really shows: a line edit drops line breaks,
-    // for example, so the decoded text is not always what it displays.
-    control->setProperty(bytesProperty, QByteArray(bytes.data(), qsizetype(bytes.size())));
-    control->setProperty(shownProperty, shownText(control));
+    show(control, decode(bytes), QByteArray(bytes.data(), qsizetype(bytes.size())));
+}
+
+void cutFront(QWidget* control, std::size_t count)
+{
+    if (!control)
+        return;
+    const QString shown = shownText(control);
+    const std::optional<QByteArray> set = setBytes(control, shown);
+    if (set)
+        count = std::min(count, std::size_t(set->size()));
+    // A label shows its set bytes decoded, unchanged; so cutting whole
+    // characters off the bytes cuts as many units off the shown text.
+    const qsizetype units = set && is<QLabel>(control) ? unitsOfWholeCharacters(*set, count) : -1;
+    if (units < 0) {
+        const std::string bytes = text(control);
+        setText(control, std::string_view(bytes).substr(std::min(count, bytes.size())));
+        return;
+    }
+    show(control, shown.sliced(units), set->sliced(qsizetype(count)));
 }
 
 int setTip(QWidget* control, std::string_view bytes)

@@ -25,6 +25,10 @@ QString shownText(const QWidget* control);
 // (its caption); for a top-level window, its caption.
 std::string text(const QWidget* control);
 void setText(QWidget* control, std::string_view bytes);
+// setText(control, text(control) without its first `count` bytes), without
+// decoding the rest again where the cut bytes are whole characters: the
+// banner cuts two bytes a tick off a text of up to 32 K characters.
+void cutFront(QWidget* control, std::size_t count);
 
 // Balloon tip of a control; returns 1 on success.
 int setTip(QWidget* control, std::string_view bytes);

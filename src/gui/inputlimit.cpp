@@ -14,9 +14,13 @@ namespace {
 // edits, so texts set by the program pass untouched.
 class TypingLimit : public QObject {
 public:
+    // Finds an edit box's own watcher.
+    static constexpr QLatin1StringView name{"gui::TypingLimit"};
+
     TypingLimit(QLineEdit* edit, int maxChars)
         : QObject(edit), edit_(edit), maxChars_(maxChars), current_(edit->text())
     {
+        setObjectName(name);
         // The edit box's own text, not the signal's: a correction made while
         // an edit is reported may reach here before the edit's own signal.
         connect(edit, &QLineEdit::textChanged, this, [this] {
@@ -26,12 +30,14 @@ public:
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& after) { edited(after); });
     }
 
+    void setMaxChars(int maxChars) { maxChars_ = maxChars; }
+
 private:
     void edited(const QString& after)
     {
         // Whether textChanged came first or not, this is the text before the edit.
         const QString before = current_ == after ? previous_ : current_;
-        if (after.size() <= maxChars_ || after.size() <= before.size())
+        if (maxChars_ <= 0 || after.size() <= maxChars_ || after.size() <= before.size())
             return;
         // The inserted part lies between the longest common start and end. A
         // character outside the basic plane takes two units: no bound may fall
@@ -69,7 +75,12 @@ private:
 
 void limitTyping(QLineEdit* edit, int maxChars)
 {
-    if (edit)
+    if (!edit)
+        return;
+    // One watcher per edit box: a second one would keep the first limit too.
+    if (auto* limit = edit->findChild<QObject*>(TypingLimit::name, Qt::FindDirectChildrenOnly))
+        static_cast<TypingLimit*>(limit)->setMaxChars(maxChars);
+    else
         new TypingLimit(edit, maxChars);
 }
 

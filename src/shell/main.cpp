@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "gui/endsignals.h"
 #include "gui/look.h"
+#include "gui/picture.h"
 #include "gui/program.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
@@ -31,7 +32,7 @@ int main(int argc, char* argv[])
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
-    gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
+    gui::applyProgramLook(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);

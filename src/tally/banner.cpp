@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -23,6 +24,28 @@ QRect textArea(const QLabel* label)
 {
     const int m = label->margin();
     return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+// The start of `text` that reaches past `width` pixels, and one piece more,
+// as a character's shape can depend on the next: all of the text that can
+// show in a label of that width. Measured in pieces, so that the cost is that
+// of the strip, whatever the length of the message behind it.
+QString reachingPart(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    constexpr qsizetype piece = 64;
+    const auto pieceEnd = [&](qsizetype from) {
+        qsizetype end = std::min(text.size(), from + piece);
+        if (end < text.size() && text.at(end).isLowSurrogate())
+            ++end;
+        return end;
+    };
+    qsizetype end = 0;
+    for (qreal advance = 0; end < text.size() && advance <= width;) {
+        const qsizetype next = pieceEnd(end);
+        advance += metrics.horizontalAdvance(text.sliced(end, next - end));
+        end = next;
+    }
+    return text.first(pieceEnd(end));
 }
 
 // Paints the banner label (red text over a white copy one pixel right and
@@ -46,15 +69,19 @@ public:
         // Nothing to draw; laying out even an empty text would load the font.
         if (label->text().isEmpty())
             return true;
+        const QRegion exposed = static_cast<QPaintEvent*>(event)->region();
         QPainter painter(label);
-        painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
+        painter.setClipRegion(exposed);
         painter.setFont(label->font());
         const QRect area = textArea(label);
+        // Left-aligned, so what lies right of the exposed part never shows.
+        const QString shown = reachingPart(label->text(), QFontMetricsF(label->font()),
+                                           exposed.boundingRect().right() + 1 - area.left());
         const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
         painter.setPen(Qt::white);
-        painter.drawText(area.translated(1, 1), flags, label->text());
+        painter.drawText(area.translated(1, 1), flags, shown);
         painter.setPen(QColor(255, 0, 0));
-        painter.drawText(area, flags, label->text());
+        painter.drawText(area, flags, shown);
         return true;
     }
 
@@ -123,5 +150,6 @@ void Banner::时钟4_tick()
     if (时钟4_.interval() != tickPeriodMs)
         时钟4_.setInterval(tickPeriodMs);
     text_ = gui::text(ui_.标签1);
-    gui::setText(ui_.标签1, text::right(text_, text::length(text_) - 2));
+    // The caption's last n - 2 bytes.
+    gui::cutFront(ui_.标签1, 2);
 }

@@ -419,6 +419,33 @@ private slots:
         QVERIFY(hit == members || members->isAncestorOf(hit));
     }
 
+    // Inside a panel, where two controls overlap, the one named first is seen.
+    void stackedInsidePanels_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        // The prank photo covers the amount controls until a mode start hides it.
+        for (const char* amountControl : {"标签16", "编辑框19", "按钮30"})
+            QTest::addRow("图片框2 over %s", amountControl) << "选择夹4" << "图片框2" << amountControl;
+    }
+    void stackedInsidePanels()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        window_->show();
+        control(panel)->show();
+        QWidget* below = control(lower);
+        const QPoint centre = below->mapTo(window_, below->rect().center());
+        QWidget* hit = window_->childAt(centre);
+        QVERIFY2(hit && (hit == control(upper) || control(upper)->isAncestorOf(hit)),
+                 qPrintable(upper + " does not cover " + lower));
+        control(upper)->hide();
+        hit = window_->childAt(centre);
+        QVERIFY2(hit && (hit == below || below->isAncestorOf(hit)), qPrintable(lower + " is not next below"));
+    }
+
     void timersAndTips()
     {
         const QList<std::pair<const char*, int>> periods{{"时钟2", 1000}, {"时钟3", 1000}, {"时钟4", 500}};

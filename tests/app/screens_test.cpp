@@ -1,7 +1,7 @@
 // Pictures of the main window with the tally filled and with each overlay
 // panel open, kept as artifacts for looking at, and checked for what a
 // picture shows that widget properties do not: the panels really cover the
-// red totals, which shine through any panel that is not opaque, and the
+// totals, which shine through any panel that is not opaque, and the
 // small text is drawn solid, in its own colour, not in thin grey shades.
 #include "gui/controls.h"
 #include "app/mainwindow.h"
@@ -169,17 +169,14 @@ private slots:
         // The guess panel is shown by a started game; here directly.
         window_->findChild<QWidget*>(shown)->show();
         const QImage picture = shoot(QStringLiteral("main_") + QString::fromUtf8(QTest::currentDataTag()));
-        // The totals' red digits are gone; the dice cover has red of its own,
-        // so there what shows must be the dice panel itself.
-        QWidget* panel = window_->findChild<QWidget*>(shown);
-        const QImage panelAlone = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (const char* total : {"编辑框1", "编辑框2"}) {
-            const QRect rect = totalsRect(total);
-            if (shown == QStringLiteral("分组框19"))
-                QCOMPARE(picture.convertToFormat(QImage::Format_RGB32).copy(rect),
-                         panelAlone.copy(rect.translated(-panel->mapTo(window_, QPoint(0, 0)))));
-            else
-                QCOMPARE(redPixels(picture, rect), 0);
+        // A panel's own pictures may be red too: the totals leave no trace
+        // when the picture stays the same without them.
+        for (const char* name : {"编辑框1", "编辑框2"}) {
+            QWidget* total = window_->findChild<QWidget*>(name);
+            total->hide();
+            const QImage withoutTotal = window_->grab().toImage();
+            total->show();
+            QVERIFY2(picture.copy(totalsRect(name)) == withoutTotal.copy(totalsRect(name)), name);
         }
 
         // Back to the tally for the next picture.

@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -27,6 +29,7 @@ private slots:
     void number_data();
     void number();
     void numberOutOfRange();
+    void numberReadsFullWidthFormsAsAscii();
     void ofReal_data();
     void ofReal();
     void ofRealReadsBackAsTheRoundedValue();
@@ -199,6 +202,37 @@ void TextTest::numberOutOfRange()
     QCOMPARE(text::number("0.000000001e-99999999999999999999"), 0.0);
     QCOMPARE(text::number("0.0000000000000000000000000000001e330"), 1e299);
     QCOMPARE(text::number("100000000000000000000000000000000000e-340"), 1e-305);
+}
+
+void TextTest::numberReadsFullWidthFormsAsAscii()
+{
+    // Plain ASCII numbers are read by a shortcut; the same characters with any
+    // of them in full width (A3 xx, the space A1 A1) take the general reading.
+    // Both must give the same value, bit for bit, wherever the number ends.
+    const std::string alphabet = "0123456789..eeEd++-- x";
+    std::mt19937 random(1806);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 10);
+    std::bernoulli_distribution wide(0.2);
+    for (int k = 0; k < 50000; ++k) {
+        std::string ascii;
+        std::string mixed;
+        for (int n = length(random); n > 0; --n) {
+            const char c = alphabet[pick(random)];
+            ascii += c;
+            if (!wide(random))
+                mixed += c;
+            else if (c == ' ')
+                mixed += "\xA1\xA1";
+            else
+                mixed += {'\xA3', static_cast<char>(c + 0x80)};
+        }
+        const double a = text::number(ascii);
+        const double b = text::number(mixed);
+        if (std::memcmp(&a, &b, sizeof a) != 0)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" reads %2, with full-width forms %3")
+                                 .arg(QString::fromLatin1(ascii)).arg(a, 0, 'g', 17).arg(b, 0, 'g', 17)));
+    }
 }
 
 void TextTest::ofReal_data()

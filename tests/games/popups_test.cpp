@@ -54,9 +54,9 @@ struct Design {
 Opener notice(games::Notice n) { return [n](const QWidget& main) { games::openNotice(n, main); }; }
 
 const QString rulesText = QString::fromUtf8(
-    "初级建议设置猜数为三次\n\n中级建议设置猜数为十五次\n\n高级建议设置猜数为三十次\n\n玩法介绍：\n\n"
-    "    游客刷礼物来获取猜数资格，至\n\n于多少豆子猜一次由主播私人定制\n\n"
-    "    获取资格的游客把自己想猜的数\n\n字输入在公屏上，由主播输入到猜数\n\n栏里，若猜对了则获得奖励。");
+    "初级建议设置猜数为三次\r\n\r\n中级建议设置猜数为十五次\r\n\r\n高级建议设置猜数为三十次\r\n\r\n玩法介绍：\r\n\r\n"
+    "    游客刷礼物来获取猜数资格，至\r\n\r\n于多少豆子猜一次由主播私人定制\r\n\r\n"
+    "    获取资格的游客把自己想猜的数\r\n\r\n字输入在公屏上，由主播输入到猜数\r\n\r\n栏里，若猜对了则获得奖励。");
 
 QHash<QString, Design> designs()
 {

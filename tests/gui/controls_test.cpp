@@ -16,6 +16,9 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -89,6 +92,49 @@ private slots:
         // A second set replaces the first one entirely.
         gui::setText(control.get(), "12"s);
         QCOMPARE(gui::text(control.get()), "12"s);
+    }
+
+    void cutFrontIsSetTextOfTheRest_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("label, the banner's control") << "label";
+        QTest::newRow("line edit, dropping line breaks") << "line edit";
+        QTest::newRow("push button") << "push button";
+    }
+    void cutFrontIsSetTextOfTheRest()
+    {
+        // The cut shows and reads back what setting the rest of the bytes
+        // would, wherever it falls: in ASCII, through two- and four-byte
+        // characters, in stray lead and trail bytes.
+        QFETCH(QString, kind);
+        const std::vector<std::string> pieces = {
+            " ", "ab", "\n", "\xD6\xD0", "\xCE\xC4", "\xA3\xB1", "\x81\x30\x81\x30", "\x81", "\xFF", "\x80",
+            "\xD6", "\x40", std::string(1, '\0')};
+        std::mt19937 random(2026);
+        std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+        std::uniform_int_distribution<std::size_t> cut(0, 3);
+        const auto control = make(kind);
+        const auto reference = make(kind);
+        for (int round = 0; round < 300; ++round) {
+            std::string bytes;
+            for (int k = 0; k < 12; ++k)
+                bytes += pieces[pick(random)];
+            gui::setText(control.get(), bytes);
+            while (!bytes.empty()) {
+                const std::size_t count = cut(random);
+                gui::cutFront(control.get(), count);
+                bytes.erase(0, std::min(count, bytes.size()));
+                gui::setText(reference.get(), bytes);
+                QCOMPARE(gui::text(control.get()), bytes);
+                QCOMPARE(gui::shownText(control.get()), gui::shownText(reference.get()));
+            }
+        }
+        // Once the host has typed, the typed text is cut.
+        if (auto* edit = qobject_cast<QLineEdit*>(control.get())) {
+            edit->setText(QStringLiteral("\u4e2d\u6587"));
+            gui::cutFront(edit, 2);
+            QCOMPARE(edit->text(), QStringLiteral("\u6587"));
+        }
     }
 
     void typedTextReplacesSetBytes_data()

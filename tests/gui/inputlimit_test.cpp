@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+
 class InputLimitTest : public QObject {
     Q_OBJECT
 private slots:
@@ -43,6 +44,40 @@ private slots:
         event.setCommitString(typed);
         QApplication::sendEvent(&edit, &event);
         QCOMPARE(edit.text(), after);
+    }
+
+    // The limit is a property: each setting replaces the last, 0 lifts it,
+    // and none of them shortens what the box already holds.
+    void laterLimitReplacesEarlier_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QList<int>>("limits");
+        QTest::addColumn<QString>("after"); // "12345" typed at the end of before
+        QTest::newRow("a larger limit after a smaller one")
+            << QString() << QList<int>{2, 3} << QStringLiteral("123");
+        QTest::newRow("a smaller limit after a larger one")
+            << QString() << QList<int>{3, 2} << QStringLiteral("12");
+        QTest::newRow("0 lifts the limit") << QString() << QList<int>{2, 0} << QStringLiteral("12345");
+        QTest::newRow("a longer text is kept whole and takes no more")
+            << QStringLiteral("888") << QList<int>{3, 2} << QStringLiteral("888");
+    }
+    void laterLimitReplacesEarlier()
+    {
+        QFETCH(QString, before);
+        QFETCH(QList<int>, limits);
+        QFETCH(QString, after);
+        QLineEdit edit;
+        edit.show();
+        edit.setFocus();
+        QTest::keyClicks(&edit, before);
+        for (int limit : limits)
+            gui::limitTyping(&edit, limit);
+        QCOMPARE(edit.text(), before);
+        QTest::keyClicks(&edit, QStringLiteral("12345"));
+        QCOMPARE(edit.text(), after);
+        // Deleting is always allowed, also below a kept longer text.
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), after.chopped(1));
     }
 };
 

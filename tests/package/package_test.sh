@@ -37,6 +37,7 @@ awk '$1 !~ /^d/ { print $1, $2, $6 }' "$artifacts/contents.txt" | sort >"$artifa
 {
   echo "-rwxr-xr-x root/root ./usr/bin/vorlix"
   echo "-rw-r--r-- root/root ./usr/lib/vorlix/SkinH_EL.dll"
+  echo "-rw-r--r-- root/root ./usr/lib/vorlix/libvorlix_soundeffect.so"
   echo "-rw-r--r-- root/root ./usr/lib/vorlix/libvorlixoverlay.so" # the overlay, loaded on first use
   echo "-rw-r--r-- root/root ./usr/share/applications/vorlix.desktop"
   for size in 16 22 24 32 48 64 128 256; do
@@ -57,7 +58,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 names=$(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ' '\n')
-for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-arphic-ukai fonts-arphic-uming; do
+for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libstdc++6 fonts-arphic-ukai fonts-arphic-uming; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 for name in $names; do

@@ -8,6 +8,7 @@
 #include "tally/banner.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private slots:
     void messageEntersAtStripEndAndMovesTwoSpacesPerTick_data();
     void messageEntersAtStripEndAndMovesTwoSpacesPerTick();
     void whiteShadowUnderRedText();
+    void stripShowsWhatTheWholeTextWould_data();
+    void stripShowsWhatTheWholeTextWould();
     void placedForTheMainWindowsFont();
 };
 
@@ -215,6 +218,60 @@ void BannerTest::whiteShadowUnderRedText()
         for (int x = 35; x < strip.width() && !white; ++x)
             white = strip.pixelColor(x, y) == Qt::white;
     QVERIFY(white);
+}
+
+void BannerTest::stripShowsWhatTheWholeTextWould_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("count");
+    // 恭喜发财 up to the input's limit of 32767 characters.
+    const QByteArray chinese = QByteArray("\xb9\xa7\xcf\xb2\xb7\xa2\xb2\xc6").repeated(8192).chopped(2);
+    const QByteArray ascii = QByteArray("The winner is Team A! ").repeated(200);
+    QTest::newRow("long Chinese, entering") << chinese << 12;
+    QTest::newRow("long Chinese, filling the strip") << chinese << 150;
+    QTest::newRow("long Chinese, lead-in gone, cut mid-character") << chinese << 400;
+    QTest::newRow("long Chinese, far into the message") << chinese << 9000;
+    QTest::newRow("long ASCII, filling the strip") << ascii << 150;
+    QTest::newRow("long ASCII, lead-in gone") << ascii << 401;
+}
+
+void BannerTest::stripShowsWhatTheWholeTextWould()
+{
+    // Only the start of the caption that reaches the strip is painted; the
+    // strip must look as if the whole caption had been.
+    QFETCH(QByteArray, message);
+    QFETCH(int, count);
+    Board board;
+    board.push(message.toStdString());
+    board.ticks(count);
+
+    QLabel* label = board.ui.标签1;
+    const QImage strip = board.ui.分组框10->grab().toImage();
+    // On the strip's own background (the label's top row holds no text), so
+    // that soft glyph edges blend alike.
+    QImage whole(label->size(), strip.format());
+    whole.fill(strip.pixel(36, label->y()));
+    {
+        QPainter painter(&whole);
+        painter.setFont(label->font());
+        const int m = label->margin();
+        const QRect area = label->contentsRect().adjusted(m, m, -m, -m);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter.setPen(Qt::white);
+        painter.drawText(area.translated(1, 1), flags, label->text());
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(area, flags, label->text());
+    }
+    int inked = 0;
+    for (int y = label->y(); y < std::min(strip.height(), label->y() + label->height()); ++y) {
+        for (int x = 35; x < std::min(strip.width(), 261); ++x) {
+            const QRgb expected = whole.pixel(x - label->x(), y - label->y());
+            inked += qRed(expected) >= 250;
+            if (strip.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("strip pixel %1, %2 differs").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(inked > 50);
 }
 
 void BannerTest::placedForTheMainWindowsFont()

@@ -1,0 +1,121 @@
+#include "games/prank.h"
+
+#include "games/popups.h"
+#include "gui/controls.h"
+#include "gui/inputlimit.h"
+#include "gui/keys.h"
+#include "gui/popup.h"
+#include "ui_mainwindow.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+namespace {
+
+const std::string account = gui::bytes(u"5172946");
+const std::string password = gui::bytes(u"584720");
+
+// Runs once, when the watched widget is first shown; a child of it.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* watched, std::function<void()> action)
+        : QObject(watched), action_(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            action_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+Prank::Prank(QWidget& mainWindow, Ui::MainWindow& ui, std::function<void()> playTopUpSound)
+    : mainWindow_(mainWindow), ui_(ui), playTopUpSound_(std::move(playTopUpSound))
+{
+    new OnFirstShow(ui_.选择夹4, [this] {
+        ui_.图片框2->setPixmap(QPixmap(QStringLiteral(":/prank/prank_photo.png")));
+    });
+    gui::onKeyPressed(ui_.编辑框17, [this](int vk) { return 编辑框17_keyPressed(vk); });
+    gui::onKeyPressed(ui_.编辑框18, [this](int vk) { return 编辑框18_keyPressed(vk); });
+    QObject::connect(ui_.按钮29, &QPushButton::clicked, ui_.按钮29, [this] { 按钮29_clicked(); });
+    QObject::connect(ui_.按钮30, &QPushButton::clicked, ui_.按钮30, [this] { 按钮30_clicked(); });
+}
+
+bool Prank::编辑框17_keyPressed(int vk)
+{
+    if (vk == gui::vk::enter)
+        ui_.编辑框18->setFocus();
+    return true;
+}
+
+bool Prank::编辑框18_keyPressed(int vk)
+{
+    if (vk == gui::vk::enter)
+        按钮29_clicked();
+    return true;
+}
+
+void Prank::按钮29_clicked()
+{
+    const std::string typedAccount = gui::text(ui_.编辑框17);
+    const std::string typedPassword = gui::text(ui_.编辑框18);
+    if (typedAccount.empty() || typedPassword.empty()) {
+        games::openNotice(games::Notice::EmptyLogin, mainWindow_);
+        ui_.编辑框17->setFocus();
+    }
+    if (typedAccount != account || typedPassword != password) {
+        games::openNotice(games::Notice::LoginFailed, mainWindow_);
+        return;
+    }
+    if (ui_.单选框5->isChecked())
+        startFakeTopUp(TopUpNotice::Level::Junior, 2);
+    else if (ui_.单选框6->isChecked())
+        startFakeTopUp(TopUpNotice::Level::Advanced, 3);
+    else if (ui_.单选框7->isChecked())
+        games::openNotice(games::Notice::UltimateMode, mainWindow_);
+    else
+        games::openNotice(games::Notice::ChooseMode, mainWindow_);
+}
+
+void Prank::startFakeTopUp(TopUpNotice::Level level, int maxChars)
+{
+    ui_.图片框2->hide();
+    gui::limitTyping(ui_.编辑框19, maxChars);
+    // An open notice is restored or activated, then hidden like a new one.
+    openNotice(level)->hide();
+}
+
+TopUpNotice* Prank::openNotice(TopUpNotice::Level level)
+{
+    QPointer<TopUpNotice>& open = level == TopUpNotice::Level::Junior ? junior_ : advanced_;
+    return gui::openModeless(open, [level] { return new TopUpNotice(level); }, true);
+}
+
+void Prank::按钮30_clicked()
+{
+    TopUpNotice::Level level;
+    if (ui_.单选框5->isChecked())
+        level = TopUpNotice::Level::Junior;
+    else if (ui_.单选框6->isChecked())
+        level = TopUpNotice::Level::Advanced;
+    else
+        return;
+    // The host may have closed the notice, switched modes since the mode
+    // start, or never started one: the notice is opened first, never refused.
+    QPointer<TopUpNotice>& open = level == TopUpNotice::Level::Junior ? junior_ : advanced_;
+    TopUpNotice* notice = open ? open.data() : openNotice(level);
+    notice->setAmount(gui::text(ui_.编辑框19));
+    playTopUpSound_();
+    // Where it was created or dragged to; a minimised notice stays in the taskbar.
+    notice->show();
+}

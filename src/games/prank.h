@@ -1,0 +1,42 @@
+#pragma once
+// The show-off prank on the prank panel 选择夹4: a mock login, three show-off
+// modes and the fake top-up notice with the amount the host typed and a coin
+// sound. Hiding and showing the panel is the panels' business.
+#include "games/topupnotice.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QWidget;
+namespace Ui { class MainWindow; }
+
+class Prank {
+public:
+    // mainWindow is the login notices' opener; playTopUpSound starts the
+    // top-up sound and returns at once. The prank photo is loaded when the
+    // panel is first shown.
+    Prank(QWidget& mainWindow, Ui::MainWindow& ui, std::function<void()> playTopUpSound);
+
+    // "开启装逼模式": the login check, then the chosen mode.
+    void 按钮29_clicked();
+    // "确定充值": the amount into the chosen mode's notice, the sound, the notice shown.
+    void 按钮30_clicked();
+
+private:
+    bool 编辑框17_keyPressed(int vk);
+    bool 编辑框18_keyPressed(int vk);
+    // A junior or advanced start: the photo away, the amount's limit, the
+    // mode's notice open and hidden.
+    void startFakeTopUp(TopUpNotice::Level level, int maxChars);
+    // The notice of level; opened, hidden, when it is not open.
+    TopUpNotice* openNotice(TopUpNotice::Level level);
+
+    QWidget& mainWindow_;
+    Ui::MainWindow& ui_;
+    std::function<void()> playTopUpSound_;
+    // Not owned: a notice is destroyed when closed, or with the program's
+    // other windows at the end.
+    QPointer<TopUpNotice> junior_;
+    QPointer<TopUpNotice> advanced_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Pictures of the first frame, read without loading Qt's image plugins.
+#include <QPixmap>
+
+class QString;
+
+namespace gui {
+
+// A PNG picture, e.g. from the resources. Qt's usual reading asks every image
+// plugin (GIF, ICO, JPEG, SVG with its module) whether it reads PNG, which
+// loads them all; naming the format and not guessing it reads the picture
+// with the built-in PNG reader alone. A null pixmap when it cannot be read.
+QPixmap pngPicture(const QString& path);
+
+} // namespace gui
