@@ -11,7 +11,7 @@ packages=(
   libgl-dev libxcb1-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth icewm xdotool x11-utils imagemagick time
+  xvfb xauth icewm xdotool x11-utils xclip imagemagick time
   chromium heaptrack hyperfine
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream

@@ -1,7 +1,6 @@
 #pragma once
-// INI files with the Windows profile-file rules: case-insensitive section and
-// key, blanks around "=" ignored, other lines kept, CRLF read, values capped
-// at 10240 bytes. Writes are atomic.
+// INI files with the Windows profile-file rules (core/profile.h). A file that
+// cannot be read reads as empty and is never replaced; writes are atomic.
 #include <QString>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
 #include "gui/appsettings.h"
+#include "gui/endsignals.h"
 #include "gui/look.h"
 #include "gui/picture.h"
 #include "gui/program.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
     gui::applyProgramLook(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));

@@ -119,6 +119,15 @@ private slots:
         QTest::newRow("empty value")
             << QByteArray("[set]\nguess=4\n") << QByteArray("set") << QByteArray("guess") << QByteArray()
             << QByteArray("[set]\nguess=\n");
+        QTest::newRow("keeps a last line that ends in a lone CR")
+            << QByteArray("\n\r\r") << QByteArray("set") << QByteArray("guess") << QByteArray("5")
+            << QByteArray("\n\r\r\n[set]\nguess=5\n");
+        QTest::newRow("the entry keeps its line's own ending in a mixed file")
+            << QByteArray("[set]\r\nguess=1\n") << QByteArray("set") << QByteArray("guess") << QByteArray("5")
+            << QByteArray("[set]\r\nguess=5\n");
+        QTest::newRow("UTF-8 byte order mark: its first section is the one written")
+            << QByteArray("\xEF\xBB\xBF[set]\nguess=1\n") << QByteArray("set") << QByteArray("guess") << QByteArray("5")
+            << QByteArray("\xEF\xBB\xBF[set]\nguess=5\n");
         QTest::newRow("keeps binary garbage around it")
             << binary("\x00\xFF\n[set]\nguess=1\n\x80\x00\n") << QByteArray("set") << QByteArray("guess") << QByteArray("7")
             << binary("\x00\xFF\n[set]\nguess=7\n\x80\x00\n");
@@ -148,6 +157,7 @@ private slots:
         QTest::newRow("carriage return in the key") << QByteArray("set") << QByteArray("gu\ress") << QByteArray("1");
         QTest::newRow("= in the key") << QByteArray("set") << QByteArray("a=b") << QByteArray("1");
         QTest::newRow("] in the section") << QByteArray("s]t") << QByteArray("guess") << QByteArray("1");
+        QTest::newRow("entry that reads as a section header") << QByteArray("set") << QByteArray("[a") << QByteArray("]");
         QTest::newRow("empty key") << QByteArray("set") << QByteArray() << QByteArray("1");
         QTest::newRow("empty section") << QByteArray() << QByteArray("guess") << QByteArray("1");
     }

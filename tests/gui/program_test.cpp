@@ -1,3 +1,4 @@
+#include "gui/endsignals.h"
 #include "gui/program.h"
 #include "gui/windows.h"
 
@@ -9,7 +10,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -21,11 +24,13 @@ QString routineLog;
 void first() { routineLog += "1"; }
 void second() { routineLog += "2"; }
 
-// Run as a child process: endProgram() must end it at once with code 0,
-// after the windows are gone and the routines have run, in that order.
-int endProgramChild(int argc, char** argv)
+// Run as a child process: endProgram(), or one of the end signals once the
+// event loop runs, must end it at once with code 0, after the windows are
+// gone and the routines have run, in that order.
+int endProgramChild(int argc, char** argv, int endSignal)
 {
     QApplication app(argc, argv);
+    gui::endProgramOnSignals();
     auto* window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, [] { std::printf("window destroyed\n"); });
@@ -34,7 +39,12 @@ int endProgramChild(int argc, char** argv)
     owned.show();
     gui::registerExitRoutine([] { std::printf("routine A\n"); });
     gui::registerExitRoutine([] { std::printf("routine B\n"); });
-    gui::endProgram();
+    if (endSignal == 0)
+        gui::endProgram();
+    QTimer::singleShot(0, [endSignal] { ::raise(endSignal); });
+    app.exec();
+    std::printf("event loop ended by itself\n");
+    return 3;
 }
 
 QByteArray readAll(const QString& path)
@@ -58,11 +68,20 @@ private slots:
         QCOMPARE(routineLog, QString("21"));
     }
 
+    void endProgramDestroysWindowsRunsRoutinesAndExitsZero_data()
+    {
+        QTest::addColumn<int>("endSignal");
+        QTest::newRow("called") << 0;
+        QTest::newRow("SIGTERM (logout, kill)") << int(SIGTERM);
+        QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+        QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
+    }
     void endProgramDestroysWindowsRunsRoutinesAndExitsZero()
     {
+        QFETCH(int, endSignal);
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VORLIX_END_PROGRAM_CHILD", "1");
+        env.insert("VORLIX_END_PROGRAM_CHILD", QString::number(endSignal));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(30000));
@@ -157,7 +176,7 @@ private slots:
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("VORLIX_END_PROGRAM_CHILD"))
-        return endProgramChild(argc, argv);
+        return endProgramChild(argc, argv, qEnvironmentVariableIntValue("VORLIX_END_PROGRAM_CHILD"));
     QApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real program ends normally on the signals of a logout (SIGTERM), a
+# Ctrl+C (SIGINT) and a closed terminal (SIGHUP): exit code 0, as after
+# "关闭程序", where the default action would have killed it with 143, 130 or
+# 129. One more run shows that a hangup the starter ignores (nohup) is ignored.
+#   $1  the vorlix binary   $2  a folder for screenshots
+set -euo pipefail
+
+failure_shot=signals_failure.png
+# shellcheck source-path=SCRIPTDIR source=session.sh
+source "$(dirname "$0")/session.sh"
+start_session
+
+cp "$binary" "$work/vorlix"
+mkdir -p "$work/home"
+
+# Starts the program with the end signals set as the arguments say for env (a
+# background job of a script would start with SIGINT ignored) and waits for
+# its window.
+start_program() {
+  (cd "$work" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    exec env "$@" ./vorlix) &
+  program=$!
+  wait_for 200 find_window || fail "no window \"Vorlix - 至尊版\" within 20 s"
+}
+
+for signal in TERM INT HUP; do
+  start_program --default-signal=TERM,INT,HUP
+  kill -s "$signal" "$program"
+  expect_exit_zero "SIG$signal"
+done
+
+start_program --default-signal=TERM,INT --ignore-signal=HUP
+kill -s HUP "$program"
+sleep 1
+kill -0 "$program" 2>/dev/null || fail "an ignored SIGHUP ended the program"
+kill -s TERM "$program"
+expect_exit_zero "SIGTERM after an ignored SIGHUP"
+
+echo "PASS: SIGTERM, SIGINT and SIGHUP end the program with exit code 0; an ignored SIGHUP stays ignored"
