@@ -129,6 +129,10 @@ void MainWindow::setupLook()
     for (QTextEdit* members : {ui_.编辑框5, ui_.编辑框6}) {
         members->setFont(gui::songFont(15, true));
         setColour(members, QPalette::Text, red);
+        // Breaking a long word only at its boundaries costs time growing with
+        // the square of its length: a 100 KB paste without spaces froze the
+        // window. Breaking anywhere lays out in linear time.
+        members->setWordWrapMode(QTextOption::WrapAnywhere);
         // Part of the control's look, not an edit the host could undo.
         members->setUndoRedoEnabled(false);
         QTextCursor(members->document()).setBlockFormat(spaced);
