@@ -2,12 +2,11 @@
 
 #include "core/dice.h"
 #include "gui/controls.h"
+#include "gui/firstshow.h"
 #include "ui_mainwindow.h"
 
-#include <QEvent>
 #include <QPixmap>
 
-#include <functional>
 #include <string_view>
 
 namespace {
@@ -20,34 +19,12 @@ QPixmap facePicture(int face)
     return QPixmap(QStringLiteral(":/dice/face%1.png").arg(face));
 }
 
-// Runs once, when the watched widget is first shown; a child of it.
-class OnFirstShow : public QObject {
-public:
-    OnFirstShow(QWidget* watched, std::function<void()> action)
-        : QObject(watched), action_(std::move(action))
-    {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            action_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 } // namespace
 
 Dice::Dice(Ui::MainWindow& ui, text::Random& random, text::Clock clock)
     : ui_(ui), random_(random), clock_(std::move(clock))
 {
-    new OnFirstShow(ui_.分组框19, [this] { loadDesignPictures(); });
+    gui::onFirstShow(ui_.分组框19, [this] { loadDesignPictures(); });
     QObject::connect(ui_.按钮33, &QPushButton::clicked, ui_.按钮33, [this] { 按钮33_clicked(); });
 }
 

@@ -2,12 +2,12 @@
 
 #include "games/popups.h"
 #include "gui/controls.h"
+#include "gui/firstshow.h"
 #include "gui/inputlimit.h"
 #include "gui/keys.h"
 #include "gui/popup.h"
 #include "ui_mainwindow.h"
 
-#include <QEvent>
 #include <QPixmap>
 
 namespace {
@@ -15,34 +15,12 @@ namespace {
 const std::string account = gui::bytes(u"5172946");
 const std::string password = gui::bytes(u"584720");
 
-// Runs once, when the watched widget is first shown; a child of it.
-class OnFirstShow : public QObject {
-public:
-    OnFirstShow(QWidget* watched, std::function<void()> action)
-        : QObject(watched), action_(std::move(action))
-    {
-        watched->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            action_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 } // namespace
 
 Prank::Prank(QWidget& mainWindow, Ui::MainWindow& ui, std::function<void()> playTopUpSound)
     : mainWindow_(mainWindow), ui_(ui), playTopUpSound_(std::move(playTopUpSound))
 {
-    new OnFirstShow(ui_.选择夹4, [this] {
+    gui::onFirstShow(ui_.选择夹4, [this] {
         ui_.图片框2->setPixmap(QPixmap(QStringLiteral(":/prank/prank_photo.png")));
     });
     gui::onKeyPressed(ui_.编辑框17, [this](int vk) { return 编辑框17_keyPressed(vk); });
