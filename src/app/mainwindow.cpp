@@ -3,12 +3,14 @@
 #include "cat/opencatgame.h"
 #include "games/guessinglimitfile.h"
 #include "gui/controls.h"
+#include "gui/firstshow.h"
 #include "gui/look.h"
 #include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
@@ -37,8 +39,8 @@ void setColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
 
 } // namespace
 
-MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath,
-                       QWidget* parent)
+MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock,
+                       const std::string* skinEnginePath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , catGame_(catGame)
@@ -50,9 +52,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , tally_(ui_, 时钟2_, banner_, calculator_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
-    , skinSliders_(ui_, [path = std::move(skinEnginePath)](std::int32_t hue, std::int32_t saturation,
-                                                           std::int32_t brightness) {
-        skin::applySkin(path, hue, saturation, brightness);
+    , skinSliders_(ui_, [skinEnginePath](std::int32_t hue, std::int32_t saturation, std::int32_t brightness) {
+        skin::applySkin(skinEnginePath ? *skinEnginePath : std::string(), hue, saturation, brightness);
     })
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
@@ -108,10 +109,17 @@ void MainWindow::按钮35_clicked()
 
 void MainWindow::setupLook()
 {
-    setWindowIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
+    // The program's heart when main() has set it, decoded once; a window built
+    // on its own decodes its own.
+    QIcon heart = QApplication::windowIcon();
+    if (heart.isNull())
+        heart = QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png")));
+    setWindowIcon(heart);
     ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
-    ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
     ui_.图形按钮1->setIconSize(QSize(90, 90));
+    gui::onFirstShow(ui_.联系作者页, [this] {
+        ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
+    });
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
     // A style sheet cuts these off from the window's font.

@@ -33,9 +33,10 @@ class MainWindow : public QWidget {
 public:
     // catGame and random outlive the window (an open cat game outlives it);
     // clock seeds every draw of the games; the colour sliders use the skin
-    // engine at skinEnginePath (none: they do nothing).
-    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock, std::string skinEnginePath = {},
-               QWidget* parent = nullptr);
+    // engine at *skinEnginePath as it is when they move, so the engine can be
+    // written out after the window shows (none or empty: they do nothing).
+    MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock,
+               const std::string* skinEnginePath = nullptr, QWidget* parent = nullptr);
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }

@@ -42,15 +42,15 @@ int main(int argc, char* argv[])
     // Outlives the main window: the exit routines mark its file closed.
     TallyStore tallyStore;
     shell::locateSkinEngine(state, "");
-    shell::writeOutSkinEngine(state);
 
     // Closing the main window destroys it, as closing any loaded window does.
-    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, state.skinEnginePath);
+    auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, &state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
-    // After the first frame: the overlay, the shortcuts and the crash-safe
-    // tally cost the start-up nothing.
-    QTimer::singleShot(0, mainWindow, [mainWindow, &tallyStore, port = options.overlayPort] {
+    // After the first frame: the skin engine's write-out (a synced file), the
+    // overlay, the shortcuts and the crash-safe tally cost the start-up nothing.
+    QTimer::singleShot(0, mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {
+        shell::writeOutSkinEngine(state);
         if (port)
             mainWindow->overlay().startForThisRun(*port);
         else

@@ -273,7 +273,12 @@ private slots:
     {
         QCOMPARE(control<QLabel>("图片框1")->pixmap().size(), QSize(256, 256));
         QVERIFY(control<QLabel>("图片框1")->hasScaledContents());
+        // The contact page's portrait is decoded when the page first shows.
         auto* portrait = control<QAbstractButton>("图形按钮1");
+        window_->show();
+        control<QAbstractButton>("按钮20")->click();
+        QVERIFY(portrait->icon().isNull());
+        control<QTabBar>("选择夹1标签")->setCurrentIndex(2);
         QCOMPARE(portrait->icon().availableSizes().value(0), QSize(90, 90));
         QCOMPARE(portrait->iconSize(), QSize(90, 90));
     }

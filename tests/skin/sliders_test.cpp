@@ -179,11 +179,13 @@ private slots:
         QVERIFY(!gui::writeBytes(QString::fromStdString(written), "engine"));
         const shell::SkinSearch search{runDirectory.path().toStdString(), "/no/system/folder", '/',
                                        [](const std::string& path) { return gui::fileExists(QString::fromStdString(path)); }};
-        const std::string path = shell::locateSkinEngine(written, search);
+        // As in the program: the window exists before the engine is written out and located.
+        std::string path;
+        MainWindow window(catGame_, random_, gui::tickCount, &path);
+        path = shell::locateSkinEngine(written, search);
         QCOMPARE(QString::fromStdString(path),
                  engineBeside ? runDirectory.filePath(QStringLiteral("SkinH_EL.dll")) : QString::fromStdString(written));
 
-        MainWindow window(catGame_, random_, gui::tickCount, path);
         const QPalette before = QApplication::palette();
         window.ui().滑块条1->setValue(window.ui().滑块条1->value() + 90);
         runPass();
@@ -195,7 +197,8 @@ private slots:
     void dragTurnsTheWindow()
     {
         QTemporaryDir dir;
-        MainWindow window(catGame_, random_, gui::tickCount, freshEngine(dir).toStdString());
+        const std::string path = freshEngine(dir).toStdString();
+        MainWindow window(catGame_, random_, gui::tickCount, &path);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ui().按钮20->click();
