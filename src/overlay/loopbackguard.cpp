@@ -1,5 +1,6 @@
 #include "overlay/loopbackguard.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -39,17 +40,23 @@ void refuse(QTcpSocket* socket, int status)
 class Watch : public QObject {
 public:
     Watch(LoopbackGuard& guard, QTcpSocket* socket)
-        : QObject(socket), guard_(guard), socket_(socket)
+        : QObject(socket), guard_(&guard), socket_(socket)
     {
-        ++guard_.open_;
+        ++guard_->open_;
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { close(408); });
-        timer_.start(guard_.limits_.headTimeout);
+        timer_.start(guard_->limits_.headTimeout);
         // Connected before the server sees the socket, so this runs first.
         connect(socket, &QTcpSocket::readyRead, this, [this] { inspect(); });
     }
 
-    ~Watch() override { --guard_.open_; }
+    // The guard may already be gone: its own sockets go with it, after it has
+    // stopped being a LoopbackGuard, and a passed-on socket can outlive it.
+    ~Watch() override
+    {
+        if (guard_)
+            --guard_->open_;
+    }
 
 private:
     enum class Stage { Head, PassingOn, Answered, Upgraded, Closed };
@@ -70,9 +77,9 @@ private:
             socket_->read(socket_->bytesAvailable());
             return;
         }
-        const QByteArray received = socket_->peek(qint64(guard_.limits_.request.maxHeadBytes) + 1);
+        const QByteArray received = socket_->peek(qint64(guard_->limits_.request.maxHeadBytes) + 1);
         const HeadCheck check = checkRequestHead(std::string_view(received.constData(), std::size_t(received.size())),
-                                                 guard_.serverPort(), guard_.limits_.request);
+                                                 guard_->serverPort(), guard_->limits_.request);
         switch (check.verdict) {
         case HeadCheck::Verdict::Incomplete:
             return;
@@ -90,10 +97,10 @@ private:
     {
         timer_.stop();
         stage_ = Stage::PassingOn;
-        guard_.addPendingConnection(socket_);
+        guard_->addPendingConnection(socket_);
         // Whichever signal the server listens to, it takes the socket once.
-        if (guard_.hasPendingConnections())
-            emit guard_.newConnection();
+        if (guard_->hasPendingConnections())
+            emit guard_->newConnection();
         // The head is already waiting in the socket: let the server read it.
         emit socket_->readyRead();
         if (upgrade) {
@@ -106,7 +113,7 @@ private:
         socket_->disconnectFromHost();
     }
 
-    LoopbackGuard& guard_;
+    QPointer<LoopbackGuard> guard_;
     QTcpSocket* socket_;
     QTimer timer_;
     Stage stage_ = Stage::Head;

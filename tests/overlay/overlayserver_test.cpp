@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include <memory>
+
 using overlay::OverlayServer;
 using overlay::OverlayState;
 
@@ -198,6 +200,27 @@ private slots:
         QVERIFY(slow1.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
         QTRY_COMPARE(server.guard().openConnections(), 0);
         QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+    }
+
+    // Turning the overlay off with a page open and a head half sent: both
+    // connections close, and the server's end of each goes with it.
+    void stoppedWithConnectionsOpen()
+    {
+        auto server = std::make_unique<OverlayServer>();
+        const quint16 port = server->start(0);
+        QTcpSocket slow;
+        slow.connectToHost(QHostAddress::LocalHost, port);
+        slow.write("GET / HT");
+        QWebSocket page;
+        int received = 0;
+        connect(&page, &QWebSocket::textMessageReceived, this, [&] { ++received; });
+        page.open(QNetworkRequest(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port))));
+        QTRY_COMPARE(received, 1);
+        QTRY_COMPARE(server->guard().openConnections(), 2);
+
+        server.reset();
+        QTRY_COMPARE(slow.state(), QAbstractSocket::UnconnectedState);
+        QTRY_COMPARE(page.state(), QAbstractSocket::UnconnectedState);
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("blank before colon") << request("GET / HTTP/1.1", "Host : 127.0.0.1:17394\r\n") << 400;
         QTest::newRow("folded header") << request("GET / HTTP/1.1", "Host: 127.0.0.1:17394\r\nX-A: 1\r\n  2\r\n") << 400;
         QTest::newRow("line without colon") << request("GET / HTTP/1.1", "Host: 127.0.0.1:17394\r\njunk\r\n") << 400;
-        QTest::newRow("NUL in a value") << request("GET / HTTP/1.1", QByteArray("Host: 127.0.0.1:17394\r\nX-A: a\0b\r\n", 35)) << 400;
+        QTest::newRow("NUL in a value") << request("GET / HTTP/1.1", QByteArray("Host: 127.0.0.1:17394\r\nX-A: a") + '\0' + "b\r\n") << 400;
         QTest::newRow("bare LF inside a line") << request("GET / HTTP/1.1", "Host: 127.0.0.1:17394\nX: 1\r\n") << 400;
         QTest::newRow("body") << request("GET / HTTP/1.1", "Host: 127.0.0.1:17394\r\nContent-Length: 5\r\n") + "hello" << 400;
         QTest::newRow("chunked body") << request("GET / HTTP/1.1", "Host: 127.0.0.1:17394\r\nTransfer-Encoding: chunked\r\n") << 400;
