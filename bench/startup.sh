@@ -23,11 +23,16 @@ trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
 # The floor: the least a Qt Widgets program pays to show a window of the
 # same client size with Chinese text in the program's UI font (SimSun at 12
 # pixels or the faces that stand in for it, as src/gui/look.cpp lists them),
-# so that both sides load a CJK font.
+# so that both sides load a CJK font. Its controls sit in a layout, as in
+# most Qt windows: the layout measures their texts before the window is
+# mapped, so the font is loaded before the clock stops, as the program's
+# group boxes load it. Placed by hand, they would load it only for the
+# first paint, after the window is mapped.
 cat >"$work/minimal.cpp" <<'CPP'
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 int main(int argc, char* argv[])
 {
@@ -39,10 +44,11 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle("Minimal Qt window");
     window.setFixedSize(269, 418);
-    QLabel label(QString::fromUtf8("\u8f93\u5165\u5185\u5bb9"), &window);
-    label.setGeometry(3, 300, 200, 20);
-    QPushButton button(QString::fromUtf8("\u5c0f\u5587\u53ed"), &window);
-    button.setGeometry(208, 321, 60, 25);
+    QLabel label(QString::fromUtf8("\u8f93\u5165\u5185\u5bb9"));
+    QPushButton button(QString::fromUtf8("\u5c0f\u5587\u53ed"));
+    QVBoxLayout layout(&window);
+    layout.addWidget(&label);
+    layout.addWidget(&button);
     window.show();
     return app.exec();
 }
