@@ -149,14 +149,22 @@ qsizetype unitsOfWholeCharacters(QByteArrayView bytes, std::size_t count)
 
 } // namespace
 
+// GB18030 leaves ASCII as it is, and most texts the program reads back
+// (totals, amounts, counts) are ASCII: they skip the converter.
 QString decode(std::string_view bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
     return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 std::string encode(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar unit) { return unit.unicode() < 0x80; })) {
+        const QByteArray ascii = text.toLatin1();
+        return std::string(ascii.constData(), std::size_t(ascii.size()));
+    }
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
     const QByteArray bytes = encoder.encode(text);
     return std::string(bytes.constData(), std::size_t(bytes.size()));

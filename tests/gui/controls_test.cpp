@@ -54,6 +54,17 @@ private slots:
                                                       << QByteArray("\xD6\xC1\xD7\xF0\xB0\xE6");
         QTest::newRow("a character GBK lacks is four bytes")
             << QString::fromUtf8("😀") << QByteArray("\x94\x39\xFC\x36");
+        // ASCII takes a shorter way than the converter; both must agree.
+        QString ascii;
+        QByteArray asciiBytes;
+        for (char16_t unit = 0; unit < 0x80; ++unit) {
+            ascii += QChar(unit);
+            asciiBytes += char(unit);
+        }
+        QTest::newRow("every ASCII unit, NUL and DEL included") << ascii << asciiBytes;
+        QTest::newRow("U+0080, the first beyond ASCII, is four bytes")
+            << QString(QChar(0x80)) << QByteArray("\x81\x30\x81\x30");
+        QTest::newRow("ASCII around a character") << QString::fromUtf8("a至b") << QByteArray("a\xD6\xC1" "b");
     }
     void encodesGb18030()
     {
