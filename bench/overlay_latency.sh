@@ -9,32 +9,13 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 changes=${CHANGES:-100}
 
-if [ -z "${VORLIX_BENCH_DISPLAY:-}" ]; then
-  ./scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target vorlix >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
-fi
-
-work=$(mktemp -d)
-wm=""
-program=""
-trap '[ -n "$program" ] && kill "$program" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/.config
-
-icewm >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=display.sh
+source bench/display.sh
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 "$build/src/shell/vorlix" --overlay="$port" >"$work/out" 2>&1 &
 program=$!
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no main window" >&2; exit 1; }
+wait_for 200 find_window || fail "no main window"
 for _ in $(seq 100); do grep -q '^Overlay: ' "$work/out" && break; sleep 0.1; done
 address=$(sed -n 's/^Overlay: //p' "$work/out")
 

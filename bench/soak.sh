@@ -20,33 +20,14 @@ warmup=${WARMUP:-60}
 chars=${CHARS:-8}
 every=${CLICK_EVERY:-1}
 
-if [ -z "${VORLIX_BENCH_DISPLAY:-}" ]; then
-  ./scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target vorlix >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
-fi
-
-work=$(mktemp -d)
-wm=""
-program=""
+# shellcheck source=display.sh
+source bench/display.sh
 clipboard=""
-trap '[ -n "$program" ] && kill "$program" 2>/dev/null; [ -n "$clipboard" ] && kill "$clipboard" 2>/dev/null;
-      [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$clipboard" ] && kill "$clipboard" 2>/dev/null; cleanup' EXIT
 
-icewm >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
-
-# A home of its own, so that its settings and saved tally stay out of the user's.
-HOME="$work" "$build/src/shell/vorlix" >/dev/null 2>&1 &
+"$build/src/shell/vorlix" >/dev/null 2>&1 &
 program=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no main window" >&2; exit 1; }
+wait_for 300 find_window || fail "no main window"
 
 # The message on the clipboard, for the input to paste: 恭喜发财 repeated.
 message=$(python3 -c "import sys; print(('恭喜发财' * ($chars // 4 + 1))[:$chars], end='')")

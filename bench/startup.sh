@@ -9,16 +9,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${RUNS:-9}
 
-if [ -z "${VORLIX_BENCH_DISPLAY:-}" ]; then
-  ./scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target vorlix >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
-fi
-
-work=$(mktemp -d)
-wm=""
-trap '[ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=display.sh
+source bench/display.sh
 
 # The floor: the least a Qt Widgets program pays to show a window of the
 # same client size with Chinese text in the program's UI font (SimSun at 12
@@ -56,17 +48,6 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++20 "$work/minimal.cpp" -o "$work/minimal" $(pkg-config --cflags --libs Qt6Widgets)
 
-# The program's settings and saved tally in the scratch folder; icewm's own
-# Ctrl+Alt+digit keys (workspaces) off, as in the end-to-end sessions, so the
-# program's quick-add keys are free and no report box stands in the way.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$work/icewm"
-for n in $(seq 12); do
-  printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
-done >"$work/icewm/preferences"
-ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
 
 # One start: prints "milliseconds peak-kilobytes".
 measure() {

@@ -13,22 +13,8 @@ failure_shot=games_failure.png
 source "$(dirname "$0")/session.sh"
 start_session
 
-cp "$binary" "$work/vorlix"
-(cd "$work" && exec ./vorlix) &
-program=$!
-wait_for 200 find_window || fail "no main window within 20 s"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.3
+start_program
 
-# Clicks at client coordinates of the main window.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
-shot() { sleep 0.3; import -window "$window" "$artifacts/$1.png"; }
-# Pixels that differ between two pictures inside a region WxH+X+Y.
-differing() {
-  convert "$artifacts/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$artifacts/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
 # Absolute position of a window's client area: "x y".
 client_corner() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 find_prize() { prize=$(xdotool search --onlyvisible --name '^(中奖啦|未中奖)$' 2>/dev/null | head -n 1); [ -n "$prize" ]; }

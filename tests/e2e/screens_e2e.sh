@@ -11,22 +11,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 source "$(dirname "$0")/session.sh"
 start_session
 
-cp "$binary" "$work/vorlix"
-(cd "$work" && exec ./vorlix) &
-program=$!
-wait_for 200 find_window || fail "no main window within 20 s"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-sleep 0.3
+start_program
 
-# Clicks at client coordinates of the main window.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.25; }
-shot() { sleep 0.3; import -window "$window" "$artifacts/$1.png"; }
-# Pixels that differ between two pictures inside a region WxH+X+Y.
-differing() {
-  convert "$artifacts/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$artifacts/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
 upper="269x170+0+32"   # under the settings panel and every other panel
 lower="269x100+0+205"  # the quick-add rows, never covered
 

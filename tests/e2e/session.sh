@@ -3,7 +3,8 @@
 # arguments in place:
 #   $1  the vorlix binary   $2  a folder for screenshots and pictures
 # A script may set failure_shot to a file name before sourcing: fail() then
-# saves the screen there, inside the artifacts folder.
+# saves the screen there, inside the artifacts folder. desktop.sh brings fail,
+# wait_for and start_session; the helpers below drive the program.
 
 binary=$(readlink -f "$1")
 artifacts=$2
@@ -15,23 +16,8 @@ if [ -z "${VORLIX_E2E_DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLIX_E2E_DISPLAY=1 "$0" "$binary" "$artifacts"
 fi
 
-fail() {
-  echo "FAIL: $*"
-  if [ -n "${failure_shot:-}" ]; then
-    import -window root "$artifacts/$failure_shot" 2>/dev/null || true
-  fi
-  exit 1
-}
-
-# waits up to $1 tenths of a second for the command in the rest to succeed
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source-path=SCRIPTDIR source=desktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 # Closes the main window with Alt+F4 as a host would. A loaded window manager
 # may refuse to activate a window for a moment or drop the key, so the close is
@@ -55,34 +41,24 @@ expect_exit_zero() {
   [ "$status" -eq 0 ] || fail "exit code $status after $1"
 }
 
-# Sets window to the shown main window, if there is one.
-find_window() { window=$(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null | head -n 1); [ -n "$window" ]; }
-
-# A scratch folder in work, and icewm running. The script keeps the program's
-# pid in program; on exit the program and the window manager are ended and the
-# scratch folder goes.
-start_session() {
-  work=$(mktemp -d)
-  wm=""
-  program=""
-  trap cleanup EXIT
-
-  # The program's settings and its crash-safe tally in the scratch folder, so
-  # no run sees another's.
-  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-  # icewm's own Ctrl+Alt+digit keys (workspaces) are the program's default
-  # quick-add shortcuts: turned off, as on most desktops.
-  mkdir -p "$work/icewm"
-  for n in $(seq 12); do
-    printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
-  done >"$work/icewm/preferences"
-  ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
-  wm=$!
-  wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "window manager did not start"
+# Starts a copy of the program in the scratch folder, its own folder there (the
+# engine and the INI file land in it), and waits for its main window.
+start_program() {
+  cp "$binary" "$work/vorlix"
+  (cd "$work" && exec ./vorlix) &
+  program=$!
+  wait_for 200 find_window || fail "no main window within 20 s"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  sleep 0.3
 }
 
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  rm -rf "$work"
+# Clicks at client coordinates of the main window.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+# Saves a picture of the main window as $1.png in the artifacts folder.
+shot() { sleep 0.3; import -window "$window" "$artifacts/$1.png"; }
+# Pixels that differ between two pictures $1 and $2 inside a region WxH+X+Y.
+differing() {
+  convert "$artifacts/$1.png" -crop "$3" +repage "$work/a.png"
+  convert "$artifacts/$2.png" -crop "$3" +repage "$work/b.png"
+  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
 }

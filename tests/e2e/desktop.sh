@@ -1,0 +1,56 @@
+# shellcheck shell=bash
+# A desktop for the scripts that drive the real program on an X server of
+# their own: fail, wait_for, find_window, and start_session for a scratch
+# folder with icewm running. Sourced by session.sh (the end-to-end tests)
+# and by the bench scripts. A script may set failure_shot (and artifacts)
+# first: fail() then saves the screen there.
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "${failure_shot:-}" ] && [ -n "${artifacts:-}" ]; then
+    import -window root "$artifacts/$failure_shot" 2>/dev/null || true
+  fi
+  exit 1
+}
+
+# waits up to $1 tenths of a second for the command in the rest to succeed
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Sets window to the shown main window, if there is one.
+find_window() { window=$(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null | head -n 1); [ -n "$window" ]; }
+
+# A scratch folder in work, and icewm running. The script keeps the program's
+# pid in program; on exit the program and the window manager are ended and the
+# scratch folder goes.
+start_session() {
+  work=$(mktemp -d)
+  wm=""
+  program=""
+  trap cleanup EXIT
+
+  # The program's settings and its crash-safe tally in the scratch folder, so
+  # no run sees another's.
+  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+  # icewm's own Ctrl+Alt+digit keys (workspaces) are the program's default
+  # quick-add shortcuts: turned off, as on most desktops.
+  mkdir -p "$work/icewm"
+  for n in $(seq 12); do
+    printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
+  done >"$work/icewm/preferences"
+  ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
+  wm=$!
+  wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "window manager did not start"
+}
+
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  rm -rf "$work"
+}
