@@ -8,6 +8,7 @@
 #include "gui/listview.h"
 #include "gui/modalwatch.h"
 #include "gui/program.h"
+#include "support/files.h"
 #include "tally/panels.h"
 #include "ui_mainwindow.h"
 
@@ -21,12 +22,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 #include <deque>
 #include <functional>
 #include <memory>
+
+using support::writeFile;
+using support::readFile;
+using support::Unprivileged;
 
 namespace {
 
@@ -38,27 +40,6 @@ std::string gb(const QString& text)
 }
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-// Root passes every permission check; for this thread's file access it becomes
-// an ordinary user while the object lives.
-class Unprivileged {
-public:
-    Unprivileged() { if (geteuid() == 0) setfsuid(65534); }
-    ~Unprivileged() { if (geteuid() == 0) setfsuid(0); }
-};
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
 
 // The main form with the panel switch and the game, as the assembler wires them.
 struct Board {

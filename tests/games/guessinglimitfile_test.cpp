@@ -3,6 +3,7 @@
 // never changes the file, and a save that cannot be written keeps the old file.
 #include "core/guessing.h"
 #include "games/guessinglimitfile.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,31 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
+using support::writeFile;
+using support::readFile;
+using support::Unprivileged;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Root passes every permission check; for this thread's file access it becomes
-// an ordinary user while the object lives.
-class Unprivileged {
-public:
-    Unprivileged() { if (geteuid() == 0) setfsuid(65534); }
-    ~Unprivileged() { if (geteuid() == 0) setfsuid(0); }
-};
 
 const QFile::Permissions everyoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions everyoneEnters = everyoneReads | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;

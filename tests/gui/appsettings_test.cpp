@@ -1,4 +1,5 @@
 #include "gui/appsettings.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,16 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
+using support::writeFile;
 
 class AppSettingsTest : public QObject {
     Q_OBJECT

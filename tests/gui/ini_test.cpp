@@ -1,4 +1,5 @@
 #include "gui/ini.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,20 +7,10 @@
 
 using namespace std::string_literals;
 
+using support::writeFile;
+using support::readFile;
+
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Bytes of a literal that holds NULs, without its terminator.
 template <std::size_t N>
@@ -94,12 +85,12 @@ private slots:
 
     void write_data()
     {
-        QTest::addColumn<QByteArray>("before"); // "<missing>" for no file
+        QTest::addColumn<QByteArray>("before"); // "<none>" for no file
         QTest::addColumn<QByteArray>("section");
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("creates the file") << QByteArray("<missing>") << QByteArray("set") << QByteArray("guess") << QByteArray("5")
+        QTest::newRow("creates the file") << QByteArray("<none>") << QByteArray("set") << QByteArray("guess") << QByteArray("5")
                                           << QByteArray("[set]\nguess=5\n");
         QTest::newRow("replaces the value, keeps other lines and the key's spelling")
             << QByteArray("; note\n[SET]\n  Guess = 1 \nother=2\n") << QByteArray("set") << QByteArray("guess") << QByteArray("9")
@@ -141,7 +132,7 @@ private slots:
         QFETCH(QByteArray, after);
         QTemporaryDir dir;
         const QString path = dir.filePath("gameset203345.ini");
-        if (before != "<missing>")
+        if (before != "<none>")
             writeFile(path, before);
         QVERIFY(gui::writeIni(path, str(section), str(key), str(value)));
         QCOMPARE(readFile(path), after);

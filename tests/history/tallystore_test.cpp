@@ -8,9 +8,12 @@
 #include "core/tallyfile.h"
 #include "gui/modalwatch.h"
 #include "gui/program.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+using support::writeFile;
 
 namespace {
 
@@ -18,13 +21,6 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 tallyfile::Decoded decodedFile(const QString& path)

@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 #include "skin/skinengine.h"
 #include "skindescription.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,13 +14,9 @@
 
 using namespace std::string_literals;
 
-namespace {
+using support::readFile;
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+namespace {
 
 QByteArray embedded()
 {

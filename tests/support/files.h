@@ -1,0 +1,42 @@
+#pragma once
+// Whole-file helpers for tests of the files the program reads and writes, and
+// a stretch without root's privilege for its permission checks.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace support {
+
+// Writes bytes as the whole of path; the calling test fails if it cannot.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What a file holds where "no file" is a row of a table.
+inline const QByteArray noFile("<none>");
+
+// The whole of path, or noFile when it cannot be read.
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : noFile;
+}
+
+// Root passes every permission check; for this thread's file access it becomes
+// an ordinary user while the object lives.
+class Unprivileged {
+public:
+    Unprivileged() { if (geteuid() == 0) setfsuid(65534); }
+    ~Unprivileged() { if (geteuid() == 0) setfsuid(0); }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+};
+
+} // namespace support
