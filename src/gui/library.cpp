@@ -1,7 +1,10 @@
 #include "gui/library.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -26,6 +29,23 @@ void* resolveExport(const QString& libraryPath, const char* exportName)
         it = loaded.emplace(path, std::move(library)).first;
     }
     return reinterpret_cast<void*>(it->second->resolve(exportName));
+}
+
+void* resolveModuleExport(const QString& buildPath, const char* exportName)
+{
+    const QString name = QFileInfo(buildPath).fileName();
+    const QStringList candidates{
+        QDir(QCoreApplication::applicationDirPath()).filePath(name),
+        QDir(QStringLiteral(VORLIX_SYSTEM_DIRECTORY)).filePath(name),
+        buildPath,
+    };
+    for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path))
+            continue;
+        if (void* found = resolveExport(path, exportName))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace gui
