@@ -48,7 +48,6 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++20 "$work/minimal.cpp" -o "$work/minimal" $(pkg-config --cflags --libs Qt6Widgets)
 
-
 # One start: prints "milliseconds peak-kilobytes".
 measure() {
   local binary=$1 title=$2 window="" start end pid

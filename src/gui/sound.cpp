@@ -17,7 +17,7 @@ void Sound::play()
         tried_ = true;
         using MakeEffect = QObject* (*)(QObject* parent, const char* url);
         if (auto make = reinterpret_cast<MakeEffect>(
-                gui::resolveModuleExport(QStringLiteral(VORLIX_SOUND_MODULE), "vorlixSoundEffect")))
+                resolveModuleExport(QStringLiteral(VORLIX_SOUND_MODULE), "vorlixSoundEffect")))
             // Loads asynchronously; a play asked for before it is ready
             // sounds once it is.
             effect_ = make(this, (QStringLiteral("qrc") + resource_).toUtf8().constData());

@@ -19,14 +19,12 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// What a file holds where "no file" is a row of a table.
-inline const QByteArray noFile("<none>");
-
-// The whole of path, or noFile when it cannot be read.
+// The whole of path, or "<none>" when it cannot be read: the tables spell
+// "no file" that way.
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : noFile;
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 // Root passes every permission check; for this thread's file access it becomes
