@@ -49,7 +49,10 @@ QImage heart(int size = 64)
     return image;
 }
 
-QImage loudspeaker()
+// Drawn at 256 x 256 and stored at the size of its 25 x 25 picture box,
+// scaled as the box scales its picture: decoding the large one cost the
+// start-up a millisecond and a quarter of a megabyte for 625 shown pixels.
+QImage loudspeakerDrawing()
 {
     QImage image = blank(256);
     QPainter p(&image);
@@ -78,6 +81,13 @@ QImage loudspeaker()
         p.drawArc(QRectF(150 - r, 128 - r, 2 * r, 2 * r).translated(10, 0), -50 * 16, 100 * 16);
     }
     return image;
+}
+
+QImage loudspeaker()
+{
+    return loudspeakerDrawing()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .scaled(25, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A drawn cartoon face; it portrays nobody.

@@ -271,7 +271,9 @@ private slots:
 
     void pictures()
     {
-        QCOMPARE(control<QLabel>("图片框1")->pixmap().size(), QSize(256, 256));
+        // Stored at its box's size, as the box would scale it: nothing to
+        // decode or scale beyond the pixels shown.
+        QCOMPARE(control<QLabel>("图片框1")->pixmap().size(), control<QLabel>("图片框1")->size());
         QVERIFY(control<QLabel>("图片框1")->hasScaledContents());
         // The contact page's portrait is decoded when the page first shows.
         auto* portrait = control<QAbstractButton>("图形按钮1");
