@@ -1,5 +1,6 @@
 #include "gui/controls.h"
 
+#include "core/gb18030.h"
 #include "core/text.h"
 
 #include <QAbstractButton>
@@ -150,11 +151,17 @@ qsizetype unitsOfWholeCharacters(QByteArrayView bytes, std::size_t count)
 } // namespace
 
 // GB18030 leaves ASCII as it is, and most texts the program reads back
-// (totals, amounts, counts) are ASCII: they skip the converter.
+// (totals, amounts, counts) are ASCII: they skip the converter. The program's
+// own tables take well-formed texts; the full converter takes the rest.
 QString decode(std::string_view bytes)
 {
     if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    if (const auto units = gb18030::decode(bytes, reinterpret_cast<char16_t*>(text.data()))) {
+        text.truncate(qsizetype(*units));
+        return text;
+    }
     QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
     return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
@@ -165,9 +172,16 @@ std::string encode(const QString& text)
         const QByteArray ascii = text.toLatin1();
         return std::string(ascii.constData(), std::size_t(ascii.size()));
     }
+    std::string bytes(4 * std::size_t(text.size()), '\0');
+    if (const auto count = gb18030::encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                               std::size_t(text.size())),
+                                           bytes.data())) {
+        bytes.resize(*count);
+        return bytes;
+    }
     QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(text);
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+    const QByteArray converted = encoder.encode(text);
+    return std::string(converted.constData(), std::size_t(converted.size()));
 }
 
 std::string bytes(std::u16string_view text)

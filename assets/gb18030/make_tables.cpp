@@ -1,0 +1,157 @@
+// Writes the GB18030 tables of the program's own converter, read off the
+// converter of the Qt it is built with, so that both convert alike: every
+// two-byte code, the four-byte codes of the Basic Multilingual Plane as runs,
+// and the code of each character of that plane. A code or character is taken
+// only where the two directions agree (decoding it and encoding the result
+// give it back); the rest is left to the full converter at run time.
+//   make_tables <output file>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QStringDecoder decoder("GB18030", QStringConverter::Flag::Stateless);
+QStringEncoder encoder("GB18030", QStringConverter::Flag::Stateless);
+
+QByteArray fourBytes(std::uint32_t linear)
+{
+    QByteArray bytes(4, '\0');
+    bytes[3] = char(0x30 + linear % 10);
+    linear /= 10;
+    bytes[2] = char(0x81 + linear % 126);
+    linear /= 126;
+    bytes[1] = char(0x30 + linear % 10);
+    bytes[0] = char(0x81 + linear / 10);
+    return bytes;
+}
+
+std::uint32_t linearOf(const QByteArray& bytes)
+{
+    const auto at = [&](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
+    return (((at(0) - 0x81) * 10 + (at(1) - 0x30)) * 126 + (at(2) - 0x81)) * 10 + (at(3) - 0x30);
+}
+
+// The one BMP character the bytes decode to, where encoding it gives them back.
+std::optional<char16_t> roundTrip(const QByteArray& bytes)
+{
+    const QString text = decoder.decode(bytes);
+    if (text.size() != 1 || text[0].isSurrogate() || encoder.encode(text) != bytes)
+        return std::nullopt;
+    return text[0].unicode();
+}
+
+struct Run {
+    std::uint32_t from;
+    std::uint32_t to;
+};
+
+// Runs over an increasing key where the value grows with the key; a run whose
+// value is invalid covers keys that are not ours.
+void addToRuns(std::vector<Run>& runs, std::uint32_t key, std::uint32_t value, std::uint32_t& lastKey,
+               std::uint32_t& lastValue, std::uint32_t invalid)
+{
+    const bool continues = !runs.empty()
+        && (value == invalid ? lastValue == invalid : lastValue != invalid && value - lastValue == key - lastKey);
+    if (!continues)
+        runs.push_back({key, value});
+    lastKey = key;
+    lastValue = value;
+}
+
+void writeArray(QByteArray& out, const char* declaration, const std::vector<std::uint32_t>& values)
+{
+    out += declaration;
+    out += " = {";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        out += (i % 16 == 0) ? "\n   " : "";
+        out += ' ';
+        out += QByteArray::number(values[i]);
+        out += ',';
+    }
+    out += "\n};\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output file>\n", argv[0]);
+        return 2;
+    }
+    if (!decoder.isValid() || !encoder.isValid()) {
+        std::fprintf(stderr, "this Qt has no GB18030 converter\n");
+        return 1;
+    }
+    constexpr std::uint32_t notOurs = 0xFFFF;
+    constexpr std::uint32_t invalidRun = 0xFFFFFFFF;
+
+    // Two-byte codes: lead 0x81-0xFE, trail 0x40-0x7E and 0x80-0xFE.
+    std::vector<std::uint32_t> twoByte;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            QByteArray bytes(2, '\0');
+            bytes[0] = char(lead);
+            bytes[1] = char(trail);
+            twoByte.push_back(roundTrip(bytes).value_or(notOurs));
+        }
+    }
+
+    // Four-byte codes with a first byte 0x81-0x84, by their linear number.
+    std::vector<Run> decodeRuns;
+    std::uint32_t lastKey = 0, lastValue = 0;
+    for (std::uint32_t linear = 0; linear < 4 * 10 * 126 * 10; ++linear) {
+        const auto unit = roundTrip(fourBytes(linear));
+        addToRuns(decodeRuns, linear, unit ? *unit : invalidRun, lastKey, lastValue, invalidRun);
+    }
+
+    // Each BMP character from U+0080: its two-byte code, 0 for a four-byte
+    // one (found in the encoding runs), or not ours.
+    std::vector<std::uint32_t> bmpCode(0x10000, notOurs);
+    std::vector<Run> encodeRuns;
+    lastKey = 0;
+    lastValue = 0;
+    for (std::uint32_t unit = 0x80; unit <= 0xFFFF; ++unit) {
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            continue;
+        const QByteArray bytes = encoder.encode(QString(QChar(char16_t(unit))));
+        if (decoder.decode(bytes) != QString(QChar(char16_t(unit))))
+            continue;
+        if (bytes.size() == 2) {
+            bmpCode[unit] = (std::uint32_t(std::uint8_t(bytes[0])) << 8) | std::uint8_t(bytes[1]);
+        } else if (bytes.size() == 4 && std::uint8_t(bytes[0]) <= 0x84) {
+            bmpCode[unit] = 0;
+            addToRuns(encodeRuns, unit, linearOf(bytes), lastKey, lastValue, invalidRun);
+        }
+    }
+
+    QByteArray out = "// Generated by assets/gb18030/make_tables from this build's Qt; not edited by hand.\n";
+    writeArray(out, "constexpr std::uint16_t twoByteUnits[126 * 190]", twoByte);
+    writeArray(out, "constexpr std::uint16_t bmpCodes[0x10000]", bmpCode);
+    std::vector<std::uint32_t> flat;
+    for (const Run& run : decodeRuns)
+        flat.insert(flat.end(), {run.from, run.to});
+    writeArray(out, "constexpr std::uint32_t fourByteDecodeRuns[]", flat);
+    flat.clear();
+    for (const Run& run : encodeRuns)
+        flat.insert(flat.end(), {run.from, run.to});
+    writeArray(out, "constexpr std::uint32_t fourByteEncodeRuns[]", flat);
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("GB18030 tables: %zu decoding runs, %zu encoding runs\n", decodeRuns.size(), encodeRuns.size());
+    return 0;
+}
