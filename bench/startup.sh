@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of vorlix against a minimal Qt Widgets program
 # that shows one small window, side by side under Xvfb with a window manager.
-# Start-up time is from launch until the first window is mapped; peak memory
-# is the maximum resident set size. Prints medians and ratios; asserts nothing.
+# Start-up time is from launch until the window manager has mapped the
+# program's window, seen by an X client that waits for the map events
+# (bench/mapwait.c) rather than polling with a process per look, which took
+# the measured program's CPU on a two-core machine; peak memory is the
+# maximum resident set size. Prints medians and ratios; asserts nothing.
 #   bench/startup.sh [build folder, default build/release] (RUNS=n, default 9)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,39 +51,37 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC -std=c++20 "$work/minimal.cpp" -o "$work/minimal" $(pkg-config --cflags --libs Qt6Widgets)
 
+gcc -O2 bench/mapwait.c -o "$work/mapwait" -lxcb
+
 # One start: prints "milliseconds peak-kilobytes".
 measure() {
-  local binary=$1 title=$2 window="" start end pid
-  start=$(date +%s%N)
-  /usr/bin/time -f %M -o "$work/rss" "$binary" >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 4000); do
-    window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.002
-  done
-  end=$(date +%s%N)
-  [ -n "$window" ] || { echo "no window from $binary" >&2; exit 1; }
+  local binary=$1 title=$2 milliseconds window pid
+  sleep 0.2 # the desktop settles after the last window closed
+  coproc watch { "$work/mapwait" "$title" /usr/bin/time -f %M -o "$work/rss" "$binary" 2>/dev/null; }
+  pid=$watch_PID # bash drops watch_PID once the program has ended
+  read -r milliseconds window <&"${watch[0]}" || { echo "no window from $binary" >&2; exit 1; }
   sleep 0.3 # the first frames, so the memory peak includes them
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
   wait "$pid" || true
-  echo "$(( (end - start) / 1000000 )) $(cat "$work/rss")"
+  echo "$milliseconds $(cat "$work/rss")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$work/vorlix.txt"
 : >"$work/minimal.txt"
-measure "$build/src/shell/vorlix" '^Vorlix - ' >/dev/null # warm the caches once for both
-measure "$work/minimal" '^Minimal Qt window$' >/dev/null
+measure "$build/src/shell/vorlix" 'Vorlix - ' >/dev/null # warm the caches once for both
+measure "$work/minimal" 'Minimal Qt window' >/dev/null
 for _ in $(seq "$runs"); do
-  measure "$build/src/shell/vorlix" '^Vorlix - ' >>"$work/vorlix.txt"
-  measure "$work/minimal" '^Minimal Qt window$' >>"$work/minimal.txt"
+  measure "$build/src/shell/vorlix" 'Vorlix - ' >>"$work/vorlix.txt"
+  measure "$work/minimal" 'Minimal Qt window' >>"$work/minimal.txt"
 done
 
 vorlix_ms=$(cut -d' ' -f1 "$work/vorlix.txt" | median)
 minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
 vorlix_kb=$(cut -d' ' -f2 "$work/vorlix.txt" | median)
 minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+paste "$work/vorlix.txt" "$work/minimal.txt" >&2
 echo "runs each:            $runs (alternating)"
 echo "start-up, median:     vorlix $vorlix_ms ms, minimal $minimal_ms ms"
 echo "peak memory, median:  vorlix $vorlix_kb KB, minimal $minimal_kb KB"
