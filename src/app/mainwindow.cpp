@@ -156,7 +156,8 @@ void MainWindow::setupLook()
     // Five lines in 60 pixels: the platform's default font is too tall for them.
     ui_.标签15->setFont(gui::songFont(11));
 
-    ui_.编辑框15->setFont(gui::songFont(19));
+    // A font size no shown control has: loaded when its page first shows.
+    gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
     ui_.超级列表框1->setColumnWidth(0, 75);

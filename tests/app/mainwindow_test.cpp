@@ -266,7 +266,6 @@ private slots:
         auto* password = control<QLineEdit>("编辑框18");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(password->displayText(), QStringLiteral("******"));
-        QCOMPARE(control<QPlainTextEdit>("编辑框15")->font().pixelSize(), 19);
     }
 
     void pictures()
@@ -283,6 +282,11 @@ private slots:
         control<QTabBar>("选择夹1标签")->setCurrentIndex(2);
         QCOMPARE(portrait->icon().availableSizes().value(0), QSize(90, 90));
         QCOMPARE(portrait->iconSize(), QSize(90, 90));
+        // So is the guild advert's font, a size no other control has.
+        auto* advert = control<QPlainTextEdit>("编辑框15");
+        QCOMPARE(advert->font().pixelSize(), 12);
+        control<QTabBar>("选择夹1标签")->setCurrentIndex(1);
+        QCOMPARE(advert->font().pixelSize(), 19);
     }
 
     void sliders_data()
