@@ -46,24 +46,18 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , catGame_(catGame)
     , random_(random)
     , clock_(std::move(clock))
-    , panels_(setupForm())
+    , skinEnginePath_(skinEnginePath)
+    , panels_(setupForm(), [this] { buildPanels(); })
     , banner_(ui_, 时钟4_)
     , calculator_(*ui_.编辑框10, *ui_.编辑框14)
     , tally_(ui_, 时钟2_, banner_, calculator_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
-    , skinSliders_(ui_, [skinEnginePath](std::int32_t hue, std::int32_t saturation, std::int32_t brightness) {
-        skin::applySkin(skinEnginePath ? *skinEnginePath : std::string(), hue, saturation, brightness);
-    })
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
-    , dice_(ui_, random_, clock_)
-    , guessing_(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory()))
-    , prank_(*this, ui_, [this] { topUpSound_.play(); })
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
 {
-    connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));
     时钟4_.setObjectName(QStringLiteral("时钟4"));
@@ -78,11 +72,35 @@ Ui::MainWindow& MainWindow::setupForm()
     // none: the texts are sized for it. Set before the controls exist, so
     // their texts are laid out once, in this font.
     setFont(gui::songFont(12));
-    ui_.setupUi(this);
+    ui_.setupForm(this);
     setFixedSize(269, 418);
     setupLook();
-    setupSettingsTabs();
     return ui_;
+}
+
+// Every panel opens from the settings panel, so they are built, with the
+// games and sliders on them, when it first opens.
+void MainWindow::buildPanels()
+{
+    if (ui_.panelsBuilt())
+        return;
+    ui_.setupPanels(this);
+    setupPanelsLook();
+    setupSettingsTabs();
+    connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
+    panels_.connectPanelButtons();
+    tray_.connectPortrait(*ui_.图形按钮1);
+    panelGames_.reset(new PanelGames{
+        SkinSliders(ui_, [path = skinEnginePath_](std::int32_t hue, std::int32_t saturation, std::int32_t brightness) {
+            skin::applySkin(path ? *path : std::string(), hue, saturation, brightness);
+        }),
+        Dice(ui_, random_, clock_),
+        Guessing(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory())),
+        Prank(*this, ui_, [this] { topUpSound_.play(); }),
+    });
+    gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
+    gui::setTip(ui_.单选框6, gui::bytes(u"高级装逼仅支持100-999之间充值"));
+    gui::setTip(ui_.单选框7, gui::bytes(u"终极装逼，慎用！"));
 }
 
 // A minimise is the "position changed" event the tray reacts to.
@@ -116,14 +134,10 @@ void MainWindow::setupLook()
         heart = QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png")));
     setWindowIcon(heart);
     ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
-    ui_.图形按钮1->setIconSize(QSize(90, 90));
-    gui::onFirstShow(ui_.联系作者页, [this] {
-        ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
-    });
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
     // A style sheet cuts these off from the window's font.
-    for (QWidget* styled : {ui_.编辑框10, ui_.编辑框14, ui_.编辑框18})
+    for (QWidget* styled : {ui_.编辑框10, ui_.编辑框14})
         styled->setFont(gui::songFont(12));
 
     const QColor red(Qt::red);
@@ -152,11 +166,21 @@ void MainWindow::setupLook()
     }
     for (QWidget* row : {ui_.分组框8, ui_.分组框9})
         setColour(row, QPalette::WindowText, QColor(255, 128, 192));
+}
+
+void MainWindow::setupPanelsLook()
+{
+    ui_.图形按钮1->setIconSize(QSize(90, 90));
+    gui::onFirstShow(ui_.联系作者页, [this] {
+        ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
+    });
+    // A style sheet cuts it off from the window's font.
+    ui_.编辑框18->setFont(gui::songFont(12));
 
     // Five lines in 60 pixels: the platform's default font is too tall for them.
     ui_.标签15->setFont(gui::songFont(11));
 
-    // A font size no shown control has: loaded when its page first shows.
+    // A font size no other control has: loaded when its page first shows.
     gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
@@ -195,7 +219,4 @@ void MainWindow::created()
         gui::setTip(ui_.按钮17, gui::bytes(u"输入双方队伍名字后点击此按钮即可将队伍名转换为您设置的名字"));
         gui::setTip(ui_.按钮20, gui::bytes(Panels::openSettingsTip));
     }
-    gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
-    gui::setTip(ui_.单选框6, gui::bytes(u"高级装逼仅支持100-999之间充值"));
-    gui::setTip(ui_.单选框7, gui::bytes(u"终极装逼，慎用！"));
 }

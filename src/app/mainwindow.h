@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the host's working surface with the tally, the banner and
-// the overlay panels. Built from forms/mainwindow.ui; the subsystems attached
-// to it connect their own controls. The only class that knows them all: it
+// the overlay panels. Built from forms/mainwindowform.ui, and the panels from
+// forms/mainwindowpanels.ui when they first open; the subsystems attached to
+// it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/overlaycontrol.h"
 #include "app/quickaddshortcuts.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class MainWindow : public QWidget {
@@ -46,6 +48,11 @@ public:
     TallyUndo& undo() { return undo_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
 
+    // Builds the overlay panels with the games and sliders on them; the
+    // settings panel's first opening does, so the start-up does not pay for
+    // them. Once only.
+    void buildPanels();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,12 +63,22 @@ private:
     // The creation handler: runs once the controls exist, before the first show.
     void created();
     void setupLook();
+    void setupPanelsLook();
     void setupSettingsTabs();
     void 按钮35_clicked();
+
+    // What the panels hold, attached when they are built.
+    struct PanelGames {
+        SkinSliders skinSliders;
+        Dice dice;
+        Guessing guessing;
+        Prank prank;
+    };
 
     cat::Game& catGame_;
     text::Random& random_;
     text::Clock clock_;
+    const std::string* skinEnginePath_;
     Ui::MainWindow ui_;
     Panels panels_;
     // Children of the window, so they are found by name like the controls.
@@ -74,14 +91,12 @@ private:
     Tally tally_;
     Tray tray_;
     Snapshot snapshot_;
-    SkinSliders skinSliders_;
     // After the tray, whose menu holds its switch.
     OverlayControl overlay_;
     PrizeDraw prizeDraw_;
-    Dice dice_;
-    Guessing guessing_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
-    Prank prank_;
+    // After the sound the prank plays.
+    std::unique_ptr<PanelGames> panelGames_;
     // After the overlay switch in both menus.
     TallyUndo undo_;
     QuickAddShortcuts quickAddShortcuts_;

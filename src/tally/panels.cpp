@@ -5,10 +5,17 @@
 
 #include <QApplication>
 
-Panels::Panels(Ui::MainWindow& ui)
+Panels::Panels(Ui::MainWindow& ui, std::function<void()> buildPanels)
     : ui_(ui)
+    , buildPanels_(std::move(buildPanels))
 {
     QObject::connect(ui_.按钮20, &QPushButton::clicked, [this] { 按钮20_clicked(); });
+    if (ui_.panelsBuilt())
+        connectPanelButtons();
+}
+
+void Panels::connectPanelButtons()
+{
     QObject::connect(ui_.按钮23, &QPushButton::clicked, [this] { 按钮20_clicked(); });
     QObject::connect(ui_.按钮21, &QPushButton::clicked, [this] { 按钮21_clicked(); });
     QObject::connect(ui_.按钮28, &QPushButton::clicked, [this] { 按钮28_clicked(); });
@@ -21,13 +28,17 @@ void Panels::按钮20_clicked()
 {
     // The caption alone decides, compared byte for byte.
     if (gui::text(ui_.按钮20) == gui::bytes(openSettingsCaption)) {
+        if (!ui_.panelsBuilt() && buildPanels_)
+            buildPanels_();
         ui_.选择夹1->show();
         gui::setText(ui_.按钮20, gui::bytes(u"关闭设置"));
         gui::setTip(ui_.按钮20, gui::bytes(u"再次点击即可恢复Vorlix主界面"));
         return;
     }
-    for (QWidget* panel : std::initializer_list<QWidget*>{ui_.选择夹1, ui_.选择夹2, ui_.选择夹3, ui_.选择夹4})
-        hide(panel);
+    if (ui_.panelsBuilt()) {
+        for (QWidget* panel : std::initializer_list<QWidget*>{ui_.选择夹1, ui_.选择夹2, ui_.选择夹3, ui_.选择夹4})
+            hide(panel);
+    }
     gui::setText(ui_.按钮20, gui::bytes(openSettingsCaption));
     gui::setTip(ui_.按钮20, gui::bytes(openSettingsTip));
 }

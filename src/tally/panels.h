@@ -2,13 +2,20 @@
 // The overlay panels over the upper tally: the settings panel opened and
 // closed by 按钮20, and the level, prank and dice panels opened from the games
 // page. Showing a panel never hides another; their stacking decides what is seen.
+#include <functional>
+
 class QWidget;
 namespace Ui { class MainWindow; }
 
 class Panels {
 public:
-    // Connects 按钮20, 按钮21, 按钮23, 按钮28, 按钮31, 按钮32 and 按钮34.
-    explicit Panels(Ui::MainWindow& ui);
+    // Connects 按钮20, and the panels' buttons when they are built. Opening the
+    // settings panel first runs buildPanels, which builds them when they are
+    // not yet and then calls connectPanelButtons.
+    Panels(Ui::MainWindow& ui, std::function<void()> buildPanels = {});
+
+    // Connects 按钮21, 按钮23, 按钮28, 按钮31, 按钮32 and 按钮34.
+    void connectPanelButtons();
 
     // Opens the settings panel when 按钮20 reads "更多设置"; otherwise closes
     // every tab-control panel (the dice panel stays). Also the action of 按钮23.
@@ -27,4 +34,5 @@ private:
     void hide(QWidget* panel);
 
     Ui::MainWindow& ui_;
+    std::function<void()> buildPanels_;
 };

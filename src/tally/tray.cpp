@@ -29,7 +29,13 @@ Tray::Tray(QWidget& mainWindow, Ui::MainWindow& ui)
         for (const gui::TrayEvent type : gui::trayEventTypes(reason))
             trayEvent(type);
     });
-    QObject::connect(ui.图形按钮1, &QAbstractButton::clicked, ui.图形按钮1, [this] { 图形按钮1_clicked(); });
+    if (ui.panelsBuilt())
+        connectPortrait(*ui.图形按钮1);
+}
+
+void Tray::connectPortrait(QAbstractButton& portrait)
+{
+    QObject::connect(&portrait, &QAbstractButton::clicked, &portrait, [this] { 图形按钮1_clicked(); });
 }
 
 void Tray::install()

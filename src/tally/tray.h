@@ -4,6 +4,7 @@
 #include <functional>
 
 class QMenu;
+class QAbstractButton;
 class QSystemTrayIcon;
 class QWidget;
 namespace Ui { class MainWindow; }
@@ -15,8 +16,11 @@ inline constexpr char16_t trayMenuName[] = u"托盘菜单";
 
 class Tray {
 public:
-    // The icon and the menu are children of the main window.
+    // The icon and the menu are children of the main window. Connects the
+    // contact page's portrait when the panels are built.
     Tray(QWidget& mainWindow, Ui::MainWindow& ui);
+    // The portrait's click opens the contact address, as the menu's item does.
+    void connectPortrait(QAbstractButton& portrait);
 
     // Puts the icon into the tray; run by the main window's creation handler.
     void install();

@@ -29,6 +29,7 @@ private slots:
     void init()
     {
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
+        window_->buildPanels();
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }

@@ -65,6 +65,7 @@ private slots:
     void init()
     {
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
+        window_->buildPanels();
     }
     void cleanup()
     {

@@ -72,6 +72,7 @@ private slots:
         artifacts_ = QDir(folder);
         gui::applyProgramLook(QIcon(QStringLiteral(":/pictures/heart.png")));
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
+        window_->buildPanels();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
 

@@ -36,6 +36,7 @@ private slots:
         ticks = 0;
         random = text::Random();
         window = std::make_unique<MainWindow>(catGame, random, [this] { return ticks++; });
+        window->buildPanels();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -87,6 +87,7 @@ private slots:
         cat::Game catGame;
         text::Random random;
         MainWindow window(catGame, random, gui::tickCount);
+        window.buildPanels();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const skin::Adjustment adjustment{120, 8, 7};

@@ -182,6 +182,7 @@ private slots:
         // As in the program: the window exists before the engine is written out and located.
         std::string path;
         MainWindow window(catGame_, random_, gui::tickCount, &path);
+        window.buildPanels();
         path = shell::locateSkinEngine(written, search);
         QCOMPARE(QString::fromStdString(path),
                  engineBeside ? runDirectory.filePath(QStringLiteral("SkinH_EL.dll")) : QString::fromStdString(written));
@@ -199,6 +200,7 @@ private slots:
         QTemporaryDir dir;
         const std::string path = freshEngine(dir).toStdString();
         MainWindow window(catGame_, random_, gui::tickCount, &path);
+        window.buildPanels();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ui().按钮20->click();

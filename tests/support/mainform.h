@@ -8,8 +8,8 @@
 
 namespace support {
 
-// The main window's form, built from forms/mainwindow.ui on a plain widget
-// with no subsystem attached. A base or first member, so a subsystem under
+// The main window's controls, its form and its panels both built, on a plain
+// widget with no subsystem attached. A base or first member, so a subsystem under
 // test can be constructed on ui.
 struct MainForm {
     MainForm() { ui.setupUi(&window); }

@@ -33,12 +33,39 @@ private slots:
     void init()
     {
         window_ = new MainWindow(catGame_, random_, gui::tickCount);
+        window_->buildPanels();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
     void cleanup()
     {
         delete window_;
+    }
+
+    void builtWhenSettingsFirstOpen()
+    {
+        const QStringList panels{"选择夹1", "选择夹2", "选择夹3", "选择夹4", "分组框19"};
+        MainWindow window(catGame_, random_, gui::tickCount);
+        window.show();
+        for (const QString& panel : panels)
+            QVERIFY2(!window.findChild<QWidget*>(panel), qPrintable(panel));
+        const QList<QWidget*> formControls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+
+        support::control<QPushButton>(&window, "按钮20")->click();
+        // Above every control of the window, in the order they stack in.
+        const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), formControls.size() + panels.size());
+        QCOMPARE(children.mid(0, formControls.size()), formControls);
+        for (qsizetype i = 0; i < panels.size(); ++i)
+            QCOMPARE(children[formControls.size() + i]->objectName(), panels[i]);
+        QVERIFY(support::control(&window, "选择夹1")->isVisible());
+        QCOMPARE(support::control(&window, "编辑框16")->font(), window.font());
+
+        // The panels' buttons work once built; building twice changes nothing.
+        window.buildPanels();
+        support::control<QPushButton>(&window, "按钮21")->click();
+        QVERIFY(support::control(&window, "选择夹2")->isVisible());
+        QCOMPARE(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly), children);
     }
 
     // Each step clicks the named button; "show X" stands for another part of the
