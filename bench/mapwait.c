@@ -1,7 +1,9 @@
 // Starts a program and waits, without polling, until the window manager has
 // mapped a window whose title starts with the given text. Prints the
-// milliseconds from the start to that moment and the window's id, then waits
-// for the program to end and exits with its status.
+// milliseconds from the start to that moment and the window's id; 0.3 s
+// later, the first frames drawn, asks the window to close as its close box
+// does (WM_DELETE_WINDOW, no key press for the program to handle), waits for
+// the program to end and exits with its status.
 //   mapwait <title prefix> <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -112,6 +114,16 @@ int main(int argc, char** argv)
     } else {
         printf("%.1f %u\n", elapsed, window);
         fflush(stdout);
+        usleep(300 * 1000);
+        xcb_client_message_event_t close = {0};
+        close.response_type = XCB_CLIENT_MESSAGE;
+        close.format = 32;
+        close.window = window;
+        close.type = atom(x, "WM_PROTOCOLS");
+        close.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
+        close.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, (const char*)&close);
+        xcb_flush(x);
     }
     int status = 0;
     waitpid(program, &status, 0);

@@ -55,14 +55,12 @@ gcc -O2 bench/mapwait.c -o "$work/mapwait" -lxcb
 
 # One start: prints "milliseconds peak-kilobytes".
 measure() {
-  local binary=$1 title=$2 milliseconds window pid
+  local binary=$1 title=$2 milliseconds pid
   sleep 0.2 # the desktop settles after the last window closed
   coproc watch { "$work/mapwait" "$title" /usr/bin/time -f %M -o "$work/rss" "$binary" 2>/dev/null; }
   pid=$watch_PID # bash drops watch_PID once the program has ended
-  read -r milliseconds window <&"${watch[0]}" || { echo "no window from $binary" >&2; exit 1; }
-  sleep 0.3 # the first frames, so the memory peak includes them
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait "$pid" || true
+  read -r milliseconds _ <&"${watch[0]}" || { echo "no window from $binary" >&2; exit 1; }
+  wait "$pid" || true # closed by mapwait after the first frames
   echo "$milliseconds $(cat "$work/rss")"
 }
 

@@ -9,6 +9,7 @@
 #include "gui/program.h"
 #include "gui/windows.h"
 #include "skin/applyskin.h"
+#include "main_pixels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -131,9 +132,10 @@ void MainWindow::setupLook()
     // on its own decodes its own.
     QIcon heart = QApplication::windowIcon();
     if (heart.isNull())
-        heart = QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png")));
+        heart = QIcon(gui::pixelPicture(pixels::heart::argb, pixels::heart::width, pixels::heart::height));
     setWindowIcon(heart);
-    ui_.图片框1->setPixmap(gui::pngPicture(QStringLiteral(":/pictures/loudspeaker.png")));
+    ui_.图片框1->setPixmap(
+        gui::pixelPicture(pixels::loudspeaker::argb, pixels::loudspeaker::width, pixels::loudspeaker::height));
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
     // A style sheet cuts these off from the window's font.

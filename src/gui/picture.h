@@ -2,6 +2,8 @@
 // Pictures of the first frame, read without loading Qt's image plugins.
 #include <QPixmap>
 
+#include <cstdint>
+
 class QString;
 
 namespace gui {
@@ -11,5 +13,9 @@ namespace gui {
 // loads them all; naming the format and not guessing it reads the picture
 // with the built-in PNG reader alone. A null pixmap when it cannot be read.
 QPixmap pngPicture(const QString& path);
+
+// A picture from premultiplied ARGB32 pixels built into the program: nothing
+// to decode.
+QPixmap pixelPicture(const std::uint32_t* argb, int width, int height);
 
 } // namespace gui

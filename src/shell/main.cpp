@@ -10,6 +10,7 @@
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
+#include "main_pixels.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
-    gui::applyProgramLook(QIcon(gui::pngPicture(QStringLiteral(":/pictures/heart.png"))));
+    gui::applyProgramLook(QIcon(gui::pixelPicture(pixels::heart::argb, pixels::heart::width, pixels::heart::height)));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);

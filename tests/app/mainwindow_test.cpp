@@ -275,6 +275,13 @@ private slots:
         // decode or scale beyond the pixels shown.
         QCOMPARE(control<QLabel>("图片框1")->pixmap().size(), control<QLabel>("图片框1")->size());
         QVERIFY(control<QLabel>("图片框1")->hasScaledContents());
+        // The first frame's pictures are built in as pixels: the same as their files.
+        const auto sameAsFile = [](const QPixmap& shown, const QString& file) {
+            return shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                == QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        QVERIFY(sameAsFile(control<QLabel>("图片框1")->pixmap(), QStringLiteral(":/pictures/loudspeaker.png")));
+        QVERIFY(sameAsFile(window_->windowIcon().pixmap(64), QStringLiteral(":/pictures/heart.png")));
         // The contact page's portrait is decoded when the page first shows.
         auto* portrait = control<QAbstractButton>("图形按钮1");
         window_->show();
