@@ -55,8 +55,12 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
             ++i;
             continue;
         }
-        if (lead == 0x80 || lead == 0xFF || i + 1 >= bytes.size())
+        if (lead == 0x80 || lead == 0xFF)
             return std::nullopt;
+        // The full converter drops a sequence cut short by the end of the
+        // text; the banner's two-byte tick leaves one there often.
+        if (i + 1 >= bytes.size())
+            break;
         const std::uint8_t second = at(i + 1);
         if (second >= 0x40 && second <= 0xFE && second != 0x7F) {
             const std::uint16_t unit = twoByteUnits[(lead - 0x81) * 190 + second - (second < 0x7F ? 0x40 : 0x41)];
@@ -66,10 +70,14 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
             i += 2;
             continue;
         }
-        if (second < 0x30 || second > 0x39 || i + 3 >= bytes.size())
+        if (second < 0x30 || second > 0x39)
             return std::nullopt;
+        if (i + 2 >= bytes.size())
+            break;
         const std::uint8_t third = at(i + 2);
-        const std::uint8_t fourth = at(i + 3);
+        if (third >= 0x81 && third <= 0xFE && i + 3 >= bytes.size())
+            break;
+        const std::uint8_t fourth = i + 3 < bytes.size() ? at(i + 3) : 0;
         if (third < 0x81 || third > 0xFE || fourth < 0x30 || fourth > 0x39)
             return std::nullopt;
         const std::uint32_t linear = (((lead - 0x81) * 10u + (second - 0x30)) * 126 + (third - 0x81)) * 10 + (fourth - 0x30);

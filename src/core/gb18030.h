@@ -12,6 +12,7 @@ namespace gb18030 {
 
 // Writes the UTF-16 of `bytes` to `out`, which has room for bytes.size()
 // units, and returns the count; nothing when a sequence is not for the table.
+// A sequence cut short by the end is dropped, as the full converter drops it.
 std::optional<std::size_t> decode(std::string_view bytes, char16_t* out);
 
 // Writes the GB18030 of `text` to `out`, which has room for 4 * text.size()

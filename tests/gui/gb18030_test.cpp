@@ -67,6 +67,7 @@ private slots:
     void supplementaryCodesDecodeAsTheFullConverter();
     void everyBasicPlaneCharacterEncodesAsTheFullConverter();
     void supplementaryCharactersEncodeAsTheFullConverter();
+    void sequencesCutShortByTheEndAreDroppedAsTheFullConverterDrops();
     void whatTheTablesLeaveConvertsAsBefore_data();
     void whatTheTablesLeaveConvertsAsBefore();
     void randomBytesDecodeAsBefore();
@@ -145,20 +146,36 @@ void Gb18030Test::supplementaryCharactersEncodeAsTheFullConverter()
     }
 }
 
+void Gb18030Test::sequencesCutShortByTheEndAreDroppedAsTheFullConverterDrops()
+{
+    // Every start of a two- or four-byte code, after a character.
+    const QByteArray before("\xd6\xd0");
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        QList<QByteArray> cut{before + char(lead)};
+        for (int second = 0x30; second <= 0x39; ++second) {
+            cut << before + char(lead) + char(second);
+            for (int third = 0x81; third <= 0xFE; ++third)
+                cut << before + char(lead) + char(second) + char(third);
+        }
+        for (const QByteArray& bytes : cut) {
+            QCOMPARE(tableDecode(bytes), QStringLiteral("中"));
+            QCOMPARE(fullDecode(bytes), QStringLiteral("中"));
+        }
+    }
+}
+
 void Gb18030Test::whatTheTablesLeaveConvertsAsBefore_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("lone lead byte at the end") << QByteArray("\xc3\xa8\xb0");
     QTest::newRow("0x80") << QByteArray("a\x80z");
     QTest::newRow("0xff") << QByteArray("a\xffz");
     QTest::newRow("bad trail byte") << QByteArray("\xb0\x20z");
     QTest::newRow("trail 0x7f") << QByteArray("\xb0\x7fz");
-    QTest::newRow("cut four-byte code") << QByteArray("\x81\x30\x81");
     QTest::newRow("four-byte code with a bad third byte") << QByteArray("\x81\x30\x20\x30");
+    QTest::newRow("cut four-byte code with a bad third byte") << QByteArray("\xd6\xd0\x81\x30\x20");
     QTest::newRow("four-byte code past U+FFFF") << QByteArray("\x84\x31\xa5\x30");
     QTest::newRow("four-byte code between the planes") << QByteArray("\x8f\x39\xfe\x39");
     QTest::newRow("four-byte code past U+10FFFF") << QByteArray("\xe3\x32\x9a\x36");
-    QTest::newRow("half a character, then text") << QByteArray("\xd6\xd0\xce");
 }
 
 void Gb18030Test::whatTheTablesLeaveConvertsAsBefore()
