@@ -79,6 +79,7 @@ vorlix_ms=$(cut -d' ' -f1 "$work/vorlix.txt" | median)
 minimal_ms=$(cut -d' ' -f1 "$work/minimal.txt" | median)
 vorlix_kb=$(cut -d' ' -f2 "$work/vorlix.txt" | median)
 minimal_kb=$(cut -d' ' -f2 "$work/minimal.txt" | median)
+# Each start's figures, vorlix beside the floor, for judging the spread.
 paste "$work/vorlix.txt" "$work/minimal.txt" >&2
 echo "runs each:            $runs (alternating)"
 echo "start-up, median:     vorlix $vorlix_ms ms, minimal $minimal_ms ms"

@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::uint16_t notOurs = 0xFFFF;
 constexpr std::uint32_t invalidRun = 0xFFFFFFFF;
-// The linear number of 0x90308130, the four-byte code of U+10000.
-constexpr std::uint32_t supplementaryStart = ((0x90 - 0x81) * 10 * 126 * 10);
+// The number of 0x90308130, the four-byte code of U+10000.
+constexpr std::uint32_t supplementaryStart = fourByteNumber(0x90, 0x30, 0x81, 0x30);
 
 // The value for `key` in runs of (first key, first value) pairs sorted by key.
 std::uint32_t lookUp(const std::uint32_t* runs, std::size_t pairs, std::uint32_t key)
@@ -31,15 +31,10 @@ std::uint32_t lookUp(const std::uint32_t* runs, std::size_t pairs, std::uint32_t
     return first == invalidRun ? invalidRun : first + (key - runs[2 * low]);
 }
 
-void writeFourBytes(std::uint32_t linear, char*& out)
+void writeFourBytes(std::uint32_t number, char*& out)
 {
-    out[3] = char(0x30 + linear % 10);
-    linear /= 10;
-    out[2] = char(0x81 + linear % 126);
-    linear /= 126;
-    out[1] = char(0x30 + linear % 10);
-    out[0] = char(0x81 + linear / 10);
-    out += 4;
+    const std::array<char, 4> code = fourByteCode(number);
+    out = std::copy(code.begin(), code.end(), out);
 }
 
 } // namespace
@@ -63,7 +58,7 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
             break;
         const std::uint8_t second = at(i + 1);
         if (second >= 0x40 && second <= 0xFE && second != 0x7F) {
-            const std::uint16_t unit = twoByteUnits[(lead - 0x81) * 190 + second - (second < 0x7F ? 0x40 : 0x41)];
+            const std::uint16_t unit = twoByteUnits[twoByteIndex(lead, second)];
             if (unit == notOurs)
                 return std::nullopt;
             *out++ = unit;
@@ -80,7 +75,7 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
         const std::uint8_t fourth = i + 3 < bytes.size() ? at(i + 3) : 0;
         if (third < 0x81 || third > 0xFE || fourth < 0x30 || fourth > 0x39)
             return std::nullopt;
-        const std::uint32_t linear = (((lead - 0x81) * 10u + (second - 0x30)) * 126 + (third - 0x81)) * 10 + (fourth - 0x30);
+        const std::uint32_t linear = fourByteNumber(lead, second, third, fourth);
         if (lead <= 0x84) {
             const std::uint32_t unit = lookUp(fourByteDecodeRuns, std::size(fourByteDecodeRuns) / 2, linear);
             if (unit == invalidRun)

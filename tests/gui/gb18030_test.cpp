@@ -21,16 +21,10 @@ QByteArray fullEncode(const QString& text)
     return QStringEncoder("GB18030", QStringConverter::Flag::Stateless).encode(text);
 }
 
-QByteArray fourBytes(std::uint32_t linear)
+QByteArray fourBytes(std::uint32_t number)
 {
-    QByteArray bytes(4, '\0');
-    bytes[3] = char(0x30 + linear % 10);
-    linear /= 10;
-    bytes[2] = char(0x81 + linear % 126);
-    linear /= 126;
-    bytes[1] = char(0x30 + linear % 10);
-    bytes[0] = char(0x81 + linear / 10);
-    return bytes;
+    const std::array<char, 4> code = gb18030::fourByteCode(number);
+    return QByteArray(code.data(), qsizetype(code.size()));
 }
 
 // The tables' decoding where they take the bytes; a null string otherwise.
@@ -76,19 +70,18 @@ private slots:
 void Gb18030Test::everyTwoByteCodeDecodesAsTheFullConverter()
 {
     int taken = 0;
-    for (int lead = 0x81; lead <= 0xFE; ++lead) {
-        for (int trail = 0x40; trail <= 0xFE; ++trail) {
-            if (trail == 0x7F)
-                continue;
-            QByteArray bytes(2, '\0');
-            bytes[0] = char(lead);
-            bytes[1] = char(trail);
-            const QString ours = tableDecode(bytes);
-            if (ours.isNull())
-                continue;
-            ++taken;
-            QCOMPARE(ours, fullDecode(bytes));
-        }
+    for (std::size_t index = 0; index < gb18030::twoByteCodes; ++index) {
+        const std::array<char, 2> code = gb18030::twoByteCode(index);
+        const auto lead = std::uint8_t(code[0]), trail = std::uint8_t(code[1]);
+        // Every code once: the numbering is one to one on the two-byte codes.
+        QVERIFY(lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F);
+        QCOMPARE(gb18030::twoByteIndex(lead, trail), index);
+        const QByteArray bytes(code.data(), 2);
+        const QString ours = tableDecode(bytes);
+        if (ours.isNull())
+            continue;
+        ++taken;
+        QCOMPARE(ours, fullDecode(bytes));
     }
     // All of them: each two-byte code reads back as itself.
     QCOMPARE(taken, 126 * 190);
@@ -111,7 +104,7 @@ void Gb18030Test::everyFourByteCodeBelowTheSupplementaryPlanesDecodesAsTheFullCo
 
 void Gb18030Test::supplementaryCodesDecodeAsTheFullConverter()
 {
-    const std::uint32_t start = (0x90 - 0x81) * 12600;
+    const std::uint32_t start = gb18030::fourByteNumber(0x90, 0x30, 0x81, 0x30);
     for (std::uint32_t offset = 0; offset <= 0x10FFFF - 0x10000; offset += (offset % 4099 == 0 ? 1 : 4099)) {
         const QByteArray bytes = fourBytes(start + offset);
         QCOMPARE(tableDecode(bytes), fullDecode(bytes));
