@@ -7,6 +7,7 @@
 #include "gui/program.h"
 #include "history/resumetally.h"
 #include "history/tallystore.h"
+#include "shell/fontconfigpreload.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
@@ -32,7 +33,10 @@ int main(int argc, char* argv[])
         return options.error.isEmpty() ? 0 : 2;
     }
 
+    shell::tuneMemoryAllocator();
+    shell::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
+    fontConfig.wait();
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.

@@ -9,6 +9,10 @@
 #include <QDir>
 #include <QLoggingCategory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace shell {
 
 namespace {
@@ -32,6 +36,21 @@ void releaseProgramState()
 }
 
 } // namespace
+
+void tuneMemoryAllocator()
+{
+#ifdef __GLIBC__
+    // One heap for all threads: the X reader, the font preload and the
+    // sound threads allocate little, and a heap of their own each would keep
+    // its free memory apart.
+    mallopt(M_ARENA_MAX, 1);
+    // Large blocks are always mapped and given back when freed. By default
+    // the first such free raises the threshold, and later large transients
+    // (each new font size reads a 512 KB bitmap index table of the Song
+    // font) stay in the heap after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void enterRunDirectory()
 {

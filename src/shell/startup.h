@@ -7,6 +7,9 @@ struct ProgramState;
 
 namespace shell {
 
+// Sets how the C library's allocator keeps memory; call it first in main(),
+// before any thread starts.
+void tuneMemoryAllocator();
 // The current folder becomes the program's own folder.
 void enterRunDirectory();
 // Registers the routine that releases state's texts and lists at exit.

@@ -1,0 +1,29 @@
+#pragma once
+// Reading the font configuration (fontconfig's files and caches) is the
+// largest single step before the first frame, about 7 ms, and needs nothing
+// from Qt: it runs on a second thread while the application connects to the
+// display.
+#include <thread>
+
+namespace shell {
+
+class FontConfigPreload {
+public:
+    // Starts the reading; if no thread can start, Qt reads the configuration
+    // itself when it first needs a font, as it would anyway.
+    FontConfigPreload();
+    // Waits for the reading to end.
+    ~FontConfigPreload();
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+
+    // Waits for the reading to end. Call it before the first text is
+    // measured: a font lookup that comes first reads the configuration a
+    // second time on its own thread.
+    void wait();
+
+private:
+    std::thread thread_;
+};
+
+} // namespace shell
