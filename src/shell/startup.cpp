@@ -40,10 +40,11 @@ void releaseProgramState()
 void tuneMemoryAllocator()
 {
 #ifdef __GLIBC__
-    // One heap for all threads: the X reader, the font preload and the
-    // sound threads allocate little, and a heap of their own each would keep
-    // its free memory apart.
-    mallopt(M_ARENA_MAX, 1);
+    // Two heaps, not eight per core: the font preload allocates much while
+    // the main thread does, and one shared heap's lock slows both; the X
+    // reader and the sound threads allocate little, and a heap of their own
+    // each would keep its free memory apart.
+    mallopt(M_ARENA_MAX, 2);
     // Large blocks are always mapped and given back when freed. By default
     // the first such free raises the threshold, and later large transients
     // (each new font size reads a 512 KB bitmap index table of the Song
