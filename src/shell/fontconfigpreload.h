@@ -2,7 +2,7 @@
 // Reading the font configuration (fontconfig's files and caches) is the
 // largest single step before the first frame, about 7 ms, and needs nothing
 // from Qt: it runs on a second thread while the application connects to the
-// display.
+// display. Without fontconfig (Windows) there is nothing to read ahead.
 #include <thread>
 
 namespace shell {
