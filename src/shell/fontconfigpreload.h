@@ -9,8 +9,9 @@ namespace shell {
 
 class FontConfigPreload {
 public:
-    // Starts the reading; if no thread can start, Qt reads the configuration
-    // itself when it first needs a font, as it would anyway.
+    // Starts the reading; call it before the application is built. If no
+    // thread can start, Qt reads the configuration itself when it first
+    // needs a font, as it would anyway.
     FontConfigPreload();
     // Waits for the reading to end.
     ~FontConfigPreload();
