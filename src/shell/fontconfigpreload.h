@@ -18,9 +18,8 @@ public:
     FontConfigPreload(const FontConfigPreload&) = delete;
     FontConfigPreload& operator=(const FontConfigPreload&) = delete;
 
-    // Waits for the reading to end. Call it before the first text is
-    // measured: a font lookup that comes first reads the configuration a
-    // second time on its own thread.
+    // Waits for the reading to end. Call it before the first font lookup:
+    // fontconfig breaks when two threads read its configuration at once.
     void wait();
 
 private:

@@ -6,15 +6,14 @@
 class FontConfigPreloadTest : public QObject {
     Q_OBJECT
 private slots:
-    // First in this process: the lookup below meets the configuration while
-    // the preload may still be reading it.
-    void fontLookupWhileReadingFindsTheFonts()
+    // First in this process: Qt's first font lookup, after the wait, works on
+    // the configuration the preload read.
+    void fontsAreFoundAfterTheWait()
     {
         shell::FontConfigPreload preload;
-        QVERIFY(!QFontDatabase::families().isEmpty());
         preload.wait();
         preload.wait(); // a second wait is no error
-        QVERIFY(QFontDatabase::hasFamily(QFontDatabase::families().first()));
+        QVERIFY(!QFontDatabase::families().isEmpty());
     }
 
     // Dropped without a wait: the thread is joined, not left to end the process.
