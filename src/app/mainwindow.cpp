@@ -132,10 +132,9 @@ void MainWindow::setupLook()
     // on its own decodes its own.
     QIcon heart = QApplication::windowIcon();
     if (heart.isNull())
-        heart = QIcon(gui::pixelPicture(pixels::heart::argb, pixels::heart::width, pixels::heart::height));
+        heart = QIcon(gui::pixelPicture<pixels::heart>());
     setWindowIcon(heart);
-    ui_.图片框1->setPixmap(
-        gui::pixelPicture(pixels::loudspeaker::argb, pixels::loudspeaker::width, pixels::loudspeaker::height));
+    ui_.图片框1->setPixmap(gui::pixelPicture<pixels::loudspeaker>());
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
     // A style sheet cuts these off from the window's font.

@@ -70,10 +70,12 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
         if (i + 2 >= bytes.size())
             break;
         const std::uint8_t third = at(i + 2);
-        if (third >= 0x81 && third <= 0xFE && i + 3 >= bytes.size())
+        if (third < 0x81 || third > 0xFE)
+            return std::nullopt;
+        if (i + 3 >= bytes.size())
             break;
-        const std::uint8_t fourth = i + 3 < bytes.size() ? at(i + 3) : 0;
-        if (third < 0x81 || third > 0xFE || fourth < 0x30 || fourth > 0x39)
+        const std::uint8_t fourth = at(i + 3);
+        if (fourth < 0x30 || fourth > 0x39)
             return std::nullopt;
         const std::uint32_t linear = fourByteNumber(lead, second, third, fourth);
         if (lead <= 0x84) {

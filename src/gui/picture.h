@@ -17,5 +17,11 @@ QPixmap pngPicture(const QString& path);
 // A picture from premultiplied ARGB32 pixels built into the program: nothing
 // to decode.
 QPixmap pixelPicture(const std::uint32_t* argb, int width, int height);
+// The same for one of the generated pictures (pixels::heart, ...).
+template <class Pixels>
+QPixmap pixelPicture()
+{
+    return pixelPicture(Pixels::argb, Pixels::width, Pixels::height);
+}
 
 } // namespace gui

@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
-    gui::applyProgramLook(QIcon(gui::pixelPicture(pixels::heart::argb, pixels::heart::width, pixels::heart::height)));
+    gui::applyProgramLook(QIcon(gui::pixelPicture<pixels::heart>()));
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);

@@ -28,7 +28,7 @@ void Panels::按钮20_clicked()
 {
     // The caption alone decides, compared byte for byte.
     if (gui::text(ui_.按钮20) == gui::bytes(openSettingsCaption)) {
-        if (!ui_.panelsBuilt() && buildPanels_)
+        if (buildPanels_)
             buildPanels_();
         ui_.选择夹1->show();
         gui::setText(ui_.按钮20, gui::bytes(u"关闭设置"));
