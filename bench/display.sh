@@ -9,7 +9,8 @@ if [ -z "${VORLIX_BENCH_DISPLAY:-}" ]; then
   ./scripts/install-deps.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target vorlix >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
+  # -noreset: see tests/e2e/session.sh.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
 fi
 
 # shellcheck source=../tests/e2e/desktop.sh

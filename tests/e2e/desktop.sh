@@ -46,8 +46,12 @@ start_session() {
   done >"$work/icewm/preferences"
   ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
   wm=$!
-  wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "window manager did not start"
+  wait_for 100 window_manager_running || fail "window manager did not start"
 }
+
+# xprop succeeds on a missing property too: the window manager runs once the
+# root window names its check window.
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
