@@ -5,14 +5,14 @@
 # then the desktop of the end-to-end tests: a scratch folder in work (the
 # program's settings and saved tally in it) and icewm running.
 
+# shellcheck source=../tests/e2e/desktop.sh
+source tests/e2e/desktop.sh
+
 if [ -z "${VORLIX_BENCH_DISPLAY:-}" ]; then
   ./scripts/install-deps.sh
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" --target vorlix >/dev/null
-  # -noreset: see tests/e2e/session.sh.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
+  exec_on_own_x_server env VORLIX_BENCH_DISPLAY=1 "$0" "$@"
 fi
 
-# shellcheck source=../tests/e2e/desktop.sh
-source tests/e2e/desktop.sh
 start_session

@@ -77,16 +77,16 @@ std::optional<std::size_t> decode(std::string_view bytes, char16_t* out)
         const std::uint8_t fourth = at(i + 3);
         if (fourth < 0x30 || fourth > 0x39)
             return std::nullopt;
-        const std::uint32_t linear = fourByteNumber(lead, second, third, fourth);
+        const std::uint32_t number = fourByteNumber(lead, second, third, fourth);
         if (lead <= 0x84) {
-            const std::uint32_t unit = lookUp(fourByteDecodeRuns, std::size(fourByteDecodeRuns) / 2, linear);
+            const std::uint32_t unit = lookUp(fourByteDecodeRuns, std::size(fourByteDecodeRuns) / 2, number);
             if (unit == invalidRun)
                 return std::nullopt;
             *out++ = char16_t(unit);
         } else {
-            if (linear < supplementaryStart || linear - supplementaryStart > 0x10FFFF - 0x10000)
+            if (number < supplementaryStart || number - supplementaryStart > 0x10FFFF - 0x10000)
                 return std::nullopt;
-            const std::uint32_t offset = linear - supplementaryStart;
+            const std::uint32_t offset = number - supplementaryStart;
             *out++ = char16_t(0xD800 + (offset >> 10));
             *out++ = char16_t(0xDC00 + (offset & 0x3FF));
         }

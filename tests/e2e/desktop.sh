@@ -1,9 +1,16 @@
 # shellcheck shell=bash
 # A desktop for the scripts that drive the real program on an X server of
-# their own: fail, wait_for, find_window, and start_session for a scratch
-# folder with icewm running. Sourced by session.sh (the end-to-end tests)
-# and by the bench scripts. A script may set failure_shot (and artifacts)
-# first: fail() then saves the screen there.
+# their own: exec_on_own_x_server, fail, wait_for, find_window, and
+# start_session for a scratch folder with icewm running. Sourced by
+# session.sh (the end-to-end tests) and by the bench scripts. A script may set
+# failure_shot (and artifacts) first: fail() then saves the screen there.
+
+# Replaces the shell with the command in the arguments, run under an Xvfb of
+# its own. By default Xvfb resets when its last client leaves and drops the
+# connections still being set up: a probe (xprop, xdotool) ending before the
+# window manager is in would take the program's connection with it, hence
+# -noreset.
+exec_on_own_x_server() { exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 
 fail() {
   echo "FAIL: $*"

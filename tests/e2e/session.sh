@@ -11,16 +11,13 @@ artifacts=$2
 mkdir -p "$artifacts"
 artifacts=$(readlink -f "$artifacts")
 
-# Each script runs on an X server of its own: re-run it under Xvfb once. By
-# default Xvfb resets when its last client leaves and drops the connections
-# still being set up: a probe (xprop, xdotool) ending before the window manager
-# is in would take the program's connection with it, hence -noreset.
-if [ -z "${VORLIX_E2E_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" env VORLIX_E2E_DISPLAY=1 "$0" "$binary" "$artifacts"
-fi
-
 # shellcheck source-path=SCRIPTDIR source=desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+
+# Each script runs on an X server of its own: re-run it under Xvfb once.
+if [ -z "${VORLIX_E2E_DISPLAY:-}" ]; then
+  exec_on_own_x_server env VORLIX_E2E_DISPLAY=1 "$0" "$binary" "$artifacts"
+fi
 
 # Closes the main window with Alt+F4 as a host would. A loaded window manager
 # may refuse to activate a window for a moment or drop the key, so the close is
