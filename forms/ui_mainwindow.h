@@ -9,8 +9,6 @@
 
 #include <QWidget>
 
-#include <initializer_list>
-
 namespace Ui {
 
 class MainWindow : public MainWindowForm, public MainWindowPanels {
@@ -28,13 +26,14 @@ public:
     void setupForm(QWidget* window) { MainWindowForm::setupUi(window); }
 
     // The panels become the window's last children, above all of the form's
-    // controls, as they were when one form held them.
+    // controls, as they were when one form held them, in the form's order.
+    // Every one moves: what stayed would end with the holder.
     void setupPanels(QWidget* window)
     {
         QWidget holder;
         holder.setFont(window->font());
         MainWindowPanels::setupUi(&holder);
-        for (QWidget* panel : std::initializer_list<QWidget*>{选择夹1, 选择夹2, 选择夹3, 选择夹4, 分组框19})
+        for (QWidget* panel : holder.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             panel->setParent(window);
     }
 

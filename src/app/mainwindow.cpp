@@ -51,11 +51,11 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , panels_(setupForm(), [this] { buildPanels(); })
     , banner_(ui_, 时钟4_)
     , calculator_(*ui_.编辑框10, *ui_.编辑框14)
-    , tally_(ui_, 时钟2_, banner_, calculator_)
+    , tallyView_(ui_, 时钟2_, tally_)
     , tray_(*this, ui_)
     , snapshot_(*this, ui_)
-    , overlay_(*this, ui_, tally_, banner_, tray_.menu())
-    , prizeDraw_(*this, ui_, banner_, random_, clock_)
+    , overlay_(*this, tally_, banner_, tray_.menu())
+    , prizeDraw_(*this, *ui_.按钮19, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
 {
@@ -63,6 +63,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     时钟3_.setObjectName(QStringLiteral("时钟3"));
     时钟4_.setObjectName(QStringLiteral("时钟4"));
     时钟4_.setInterval(500);
+    connect(ui_.按钮1, &QPushButton::clicked, this, [this] { 按钮1_clicked(); });
     created();
     gui::centreOnScreen(this);
 }
@@ -124,6 +125,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::按钮35_clicked()
 {
     openCatGame(catWindow_, catGame_, random_, clock_, *this);
+}
+
+void MainWindow::按钮1_clicked()
+{
+    calculator_.clear();
+    banner_.clear();
 }
 
 void MainWindow::setupLook()

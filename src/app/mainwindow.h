@@ -9,6 +9,7 @@
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
+#include "core/tallymodel.h"
 #include "core/text.h"
 #include "games/dice.h"
 #include "games/guessing.h"
@@ -20,7 +21,7 @@
 #include "tally/banner.h"
 #include "tally/panels.h"
 #include "tally/snapshot.h"
-#include "tally/tally.h"
+#include "tally/tallyview.h"
 #include "tally/tray.h"
 #include "ui_mainwindow.h"
 
@@ -42,7 +43,8 @@ public:
 
     Ui::MainWindow& ui() { return ui_; }
     Banner& banner() { return banner_; }
-    Tally& tally() { return tally_; }
+    tally::Model& tally() { return tally_; }
+    TallyView& tallyView() { return tallyView_; }
     Snapshot& snapshot() { return snapshot_; }
     OverlayControl& overlay() { return overlay_; }
     TallyUndo& undo() { return undo_; }
@@ -66,6 +68,8 @@ private:
     void setupPanelsLook();
     void setupSettingsTabs();
     void 按钮35_clicked();
+    // "重新开始" also ends the banner's message and clears the calculator.
+    void 按钮1_clicked();
 
     // What the panels hold, attached when they are built.
     struct PanelGames {
@@ -79,16 +83,16 @@ private:
     text::Random& random_;
     text::Clock clock_;
     const std::string* skinEnginePath_;
+    tally::Model tally_;
     Ui::MainWindow ui_;
     Panels panels_;
     // Children of the window, so they are found by name like the controls.
     QTimer 时钟2_{this};
     QTimer 时钟3_{this};
     QTimer 时钟4_{this};
-    // Before the tally, whose reset uses them.
     Banner banner_;
     Calculator calculator_;
-    Tally tally_;
+    TallyView tallyView_;
     Tray tray_;
     Snapshot snapshot_;
     // After the tray, whose menu holds its switch.

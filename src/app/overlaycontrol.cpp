@@ -3,8 +3,6 @@
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "tally/banner.h"
-#include "tally/tally.h"
-#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,8 +18,8 @@ constexpr char portKey[] = "overlayPort";
 
 } // namespace
 
-OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu)
-    : ui_(ui), tally_(tally), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
+OverlayControl::OverlayControl(QWidget& mainWindow, const tally::Model& tally, Banner& banner, QMenu& trayMenu)
+    : tally_(tally), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
 {
     action_->setObjectName(QStringLiteral("overlaySwitch"));
     action_->setCheckable(true);
@@ -31,25 +29,22 @@ OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& t
     mainWindow.addAction(action_);
     mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    QObject::connect(&tally.notifier(), &TallyNotifier::changed, action_, [this] { update(); });
-    banner.changed = [this] {
+    listening_ = tally.listen([this](const TallyState&, tally::Change) { update(); });
+    QObject::connect(&banner.notifier(), &BannerNotifier::changed, action_, [this] {
         ++bannerChanges_;
         update();
-    };
+    });
 }
 
-OverlayControl::~OverlayControl()
-{
-    banner_.changed = nullptr;
-}
+OverlayControl::~OverlayControl() = default;
 
 overlay::OverlayState OverlayControl::state() const
 {
-    const TallyState tally = tally_.read();
+    const TallyState& tally = tally_.state();
     overlay::OverlayState state;
-    // The names over the totals ("棒棒糖队", "小黄鸭队"), as the window shows them.
-    state.lollipop = {gui::shownText(ui_.分组框1), gui::decode(tally.lollipopTotal)};
-    state.duck = {gui::shownText(ui_.分组框2), gui::decode(tally.duckTotal)};
+    // The names over the totals, as the window shows them.
+    state.lollipop = {QString::fromUtf16(tally::lollipopTitle.data(), tally::lollipopTitle.size()), gui::decode(tally.lollipopTotal)};
+    state.duck = {QString::fromUtf16(tally::duckTitle.data(), tally::duckTitle.size()), gui::decode(tally.duckTotal)};
     state.gap = gui::decode(tally.gap);
     state.banner = gui::decode(banner_.message());
     state.bannerPush = bannerChanges_;

@@ -3,22 +3,21 @@
 // every change of the totals, the gap and the banner reaches the page. The
 // switch is one checkable item, after a separator in the tray menu and in the
 // main window's own right-click menu. The server is made when first turned on.
+#include "core/tallymodel.h"
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
 
 #include <memory>
 
 class Banner;
-class Tally;
 class QAction;
 class QMenu;
 class QWidget;
-namespace Ui { class MainWindow; }
 
 class OverlayControl {
 public:
     // Adds the switch to trayMenu and to mainWindow's right-click menu.
-    OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu);
+    OverlayControl(QWidget& mainWindow, const tally::Model& tally, Banner& banner, QMenu& trayMenu);
     ~OverlayControl();
 
     // Turns the overlay on when the host left it on last time; if its port
@@ -44,11 +43,11 @@ private:
     void remember();
     void update();
 
-    Ui::MainWindow& ui_;
-    Tally& tally_;
+    const tally::Model& tally_;
     Banner& banner_;
     QAction* action_;
     gui::AppSettings settings_;
     std::unique_ptr<overlay::Overlay> server_;
     quint64 bannerChanges_ = 0;
+    tally::Model::Listening listening_;
 };

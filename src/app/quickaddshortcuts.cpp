@@ -1,11 +1,13 @@
 #include "app/quickaddshortcuts.h"
 
+#include "core/quickadds.h"
 #include "gui/appsettings.h"
 #include "gui/controls.h"
 #include "gui/globalshortcut.h"
 #include "gui/messagebox.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -14,24 +16,6 @@
 struct QuickAddShortcuts::Platform {
     gui::GlobalShortcuts shortcuts;
 };
-
-const std::vector<QuickAddShortcuts::Binding>& QuickAddShortcuts::table()
-{
-    static const std::vector<Binding> bindings = [] {
-        const char* amounts[] = {"10", "33", "66", "199", "521", "1314"};
-        const int lollipopButtons[] = {2, 3, 4, 5, 6, 7};
-        const int duckButtons[] = {9, 10, 11, 12, 13, 14};
-        std::vector<Binding> rows;
-        for (int i = 0; i < 6; ++i)
-            rows.push_back({QStringLiteral("quickAddLollipop") + amounts[i],
-                            QStringLiteral("按钮%1").arg(lollipopButtons[i]), QStringLiteral("Ctrl+Alt+%1").arg(i + 1)});
-        for (int i = 0; i < 6; ++i)
-            rows.push_back({QStringLiteral("quickAddDuck") + amounts[i], QStringLiteral("按钮%1").arg(duckButtons[i]),
-                            QStringLiteral("Ctrl+Alt+Shift+%1").arg(i + 1)});
-        return rows;
-    }();
-    return bindings;
-}
 
 QuickAddShortcuts::QuickAddShortcuts(QWidget& mainWindow)
     : mainWindow_(mainWindow)
@@ -63,23 +47,33 @@ void QuickAddShortcuts::start(const gui::AppSettings& settings, GlobalRegistrar 
 
     QStringList held;
     QStringList unreadable;
-    for (const Binding& binding : table()) {
-        const QString text = settings.value(binding.settingsKey, binding.defaultKeys).trimmed();
+    for (const tally::QuickAdd& add : tally::quickAdds) {
+        const QString settingsKey = QString::fromLatin1(add.settingsKey.data(), qsizetype(add.settingsKey.size()));
+        const QString buttonName = QString::fromUtf16(add.button.data(), qsizetype(add.button.size()));
+        auto* button = mainWindow_.findChild<QPushButton*>(buttonName);
+        if (!button) {
+            std::fprintf(stderr, "Vorlix: no button %s for %s\n", qPrintable(buttonName), qPrintable(settingsKey));
+            continue;
+        }
+        const QString text = settings.value(settingsKey, QString::fromLatin1(add.defaultKeys.data(), qsizetype(add.defaultKeys.size()))).trimmed();
         if (text.isEmpty())
             continue;
         const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
         // One key with its modifiers; "Ctrl+K, Ctrl+1" chords have no global form.
         if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown) {
-            unreadable << QStringLiteral("%1 = \"%2\"").arg(binding.settingsKey, text);
+            unreadable << QStringLiteral("%1 = \"%2\"").arg(settingsKey, text);
             continue;
         }
-        auto* button = mainWindow_.findChild<QPushButton*>(binding.button);
-        const auto click = [button] { button->click(); };
+        const QPointer<QPushButton> target = button;
+        const auto click = [target] {
+            if (target)
+                target->click();
+        };
         auto* shortcut = new QShortcut(keys, &mainWindow_);
         QObject::connect(shortcut, &QShortcut::activated, button, click);
         if (global && !global(keys[0], click))
             held << keys.toString(QKeySequence::NativeText);
-        inForce_.emplace_back(binding.button, keys);
+        inForce_.emplace_back(buttonName, keys);
     }
 
     QStringList lines;

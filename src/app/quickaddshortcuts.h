@@ -1,9 +1,9 @@
 #pragma once
-// Keys for the twelve quick-add buttons: each key clicks its button, so it
-// reaches the same handler. By default Ctrl+Alt+1 … 6 for the "棒棒糖队"
-// amounts 10, 33, 66, 199, 521, 1314 and Ctrl+Alt+Shift+1 … 6 for the
-// "小黄鸭队"; the program's settings file may name other keys per button (an
-// empty text turns one off). Each key works in the main window and, where the
+// Keys for the twelve quick-add buttons (tally::quickAdds): each key clicks
+// its button, so it reaches the same handler. By default Ctrl+Alt+1 … 6 for
+// the "棒棒糖队" amounts 10, 33, 66, 199, 521, 1314 and Ctrl+Alt+Shift+1 … 6
+// for the "小黄鸭队"; the program's settings file may name other keys per
+// button (an empty text turns one off). Each key works in the main window and, where the
 // platform allows, globally; keys another program holds and entries that name
 // no key are reported together in one message, and the rest still work.
 #include <QKeySequence>
@@ -21,13 +21,6 @@ class QuickAddShortcuts {
 public:
     // Registers a key to run an action wherever the focus is; false when refused.
     using GlobalRegistrar = std::function<bool(QKeyCombination, std::function<void()>)>;
-
-    struct Binding {
-        QString settingsKey; // e.g. "quickAddLollipop10"
-        QString button;      // the button's name, e.g. "按钮2"
-        QString defaultKeys; // portable text, e.g. "Ctrl+Alt+1"
-    };
-    static const std::vector<Binding>& table();
 
     // mainWindow holds the buttons and outlives this object.
     explicit QuickAddShortcuts(QWidget& mainWindow);

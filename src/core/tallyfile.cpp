@@ -1,5 +1,7 @@
 #include "core/tallyfile.h"
 
+#include "core/crc32.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -17,20 +19,7 @@ constexpr std::size_t maxFields = 64;
 
 std::uint32_t crc32(std::string_view bytes)
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes)
-        c = table[(c ^ byte) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return checksum::crc32(bytes.data(), bytes.size());
 }
 
 std::string hex(std::uint32_t value)

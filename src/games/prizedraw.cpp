@@ -4,12 +4,13 @@
 #include "games/popups.h"
 #include "gui/controls.h"
 #include "tally/banner.h"
-#include "ui_mainwindow.h"
 
-PrizeDraw::PrizeDraw(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, text::Random& random, text::Clock clock)
-    : mainWindow_(mainWindow), ui_(ui), banner_(banner), random_(random), clock_(std::move(clock))
+#include <QPushButton>
+
+PrizeDraw::PrizeDraw(QWidget& mainWindow, QPushButton& 按钮19, Banner& banner, text::Random& random, text::Clock clock)
+    : mainWindow_(mainWindow), banner_(banner), random_(random), clock_(std::move(clock))
 {
-    QObject::connect(ui_.按钮19, &QPushButton::clicked, ui_.按钮19, [this] { 按钮19_clicked(); });
+    QObject::connect(&按钮19, &QPushButton::clicked, &按钮19, [this] { 按钮19_clicked(); });
 }
 
 void PrizeDraw::按钮19_clicked()
@@ -21,8 +22,8 @@ void PrizeDraw::draw(QWidget& window, QLabel& 标签1)
 {
     const prizes::Prize& prize = prizes::prize(prizes::draw(random_, clock_()));
     gui::setText(&标签1, gui::bytes(prize.windowText));
-    gui::setText(ui_.编辑框11, gui::bytes(prize.bannerText));
-    banner_.push();
+    // Into the banner as its input's text would go: 编辑框11 is left empty.
+    banner_.push(gui::bytes(prize.bannerText));
     if (prize.noWin)
         gui::setText(&window, gui::bytes(prizes::noWinCaption));
 }

@@ -5,24 +5,23 @@
 
 class Banner;
 class QLabel;
+class QPushButton;
 class QWidget;
-namespace Ui { class MainWindow; }
 
 class PrizeDraw {
 public:
     // mainWindow places the prize window; banner announces the prize; every
     // draw seeds random from clock.
-    PrizeDraw(QWidget& mainWindow, Ui::MainWindow& ui, Banner& banner, text::Random& random, text::Clock clock);
+    PrizeDraw(QWidget& mainWindow, QPushButton& 按钮19, Banner& banner, text::Random& random, text::Clock clock);
 
     void 按钮19_clicked();
 
 private:
     // The prize window's creation handler, after its placement: seed, draw,
-    // window text, 编辑框11, banner push, then the no-win caption.
+    // window text, banner push, then the no-win caption.
     void draw(QWidget& window, QLabel& 标签1);
 
     QWidget& mainWindow_;
-    Ui::MainWindow& ui_;
     Banner& banner_;
     text::Random& random_;
     text::Clock clock_;

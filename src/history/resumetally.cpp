@@ -3,7 +3,7 @@
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "history/tallystore.h"
-#include "tally/tally.h"
+#include "core/tallymodel.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -12,14 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-// The gap follows from the totals; a tally that differs from a fresh one
-// only there has nothing to restore.
-bool sameApartFromGap(TallyState a, const TallyState& b)
-{
-    a.gap = b.gap;
-    return a == b;
-}
 
 bool askToRestore(const TallyState& saved)
 {
@@ -38,7 +30,7 @@ bool askToRestore(const TallyState& saved)
 
 } // namespace
 
-void resumeTally(TallyStore& store, Tally& tally)
+void resumeTally(TallyStore& store, tally::Model& tally)
 {
     const TallyStore::Previous previous = store.readPrevious();
     switch (previous.found) {
@@ -52,10 +44,11 @@ void resumeTally(TallyStore& store, Tally& tally)
         store.follow(tally, true);
         return;
     case TallyStore::Found::Open:
-        if (!sameApartFromGap(previous.state, tally.read())) {
+        // A tally that differs from a fresh one only in the gap has nothing to restore.
+        if (!tally::sameApartFromGap(previous.state, tally.state())) {
             const bool restore = askToRestore(previous.state);
             if (restore)
-                tally.apply(previous.state);
+                tally.set(previous.state);
             // Declined: the old tally is replaced, so it is not offered again.
             store.follow(tally, !restore);
             return;

@@ -4,7 +4,7 @@
 // tally saved then ("恢复" / "不恢复"); a damaged or foreign file gets a
 // one-line notice; a file of a newer version is left untouched and this run
 // saves nothing. Then the store follows the tally.
-class Tally;
 class TallyStore;
+namespace tally { class Model; }
 
-void resumeTally(TallyStore& store, Tally& tally);
+void resumeTally(TallyStore& store, tally::Model& tally);

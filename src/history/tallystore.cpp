@@ -1,11 +1,11 @@
 #include "history/tallystore.h"
 
 #include "core/tallyfile.h"
+#include "core/tallymodel.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "gui/program.h"
 #include "gui/savefile.h"
-#include "tally/tally.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +24,6 @@ void closeFollowingStore()
 {
     if (followingStore)
         followingStore->close();
-}
-
-std::vector<std::string> fieldsOf(const TallyState& state)
-{
-    return {state.lollipopName, state.duckName, state.lollipopTotal, state.duckTotal,
-            state.gap, state.lollipopMembers, state.duckMembers};
 }
 
 } // namespace
@@ -64,19 +58,18 @@ TallyStore::Previous TallyStore::readPrevious() const
     const tallyfile::Decoded decoded = tallyfile::decode(std::string_view(bytes.constData(), size_t(bytes.size())));
     if (decoded.outcome == tallyfile::Outcome::Newer)
         return {Found::Newer, {}};
-    const auto& fields = decoded.saved.fields;
-    if (decoded.outcome != tallyfile::Outcome::Read || fields.size() != 7)
+    const std::optional<TallyState> state = tally::fromFields(decoded.saved.fields);
+    if (decoded.outcome != tallyfile::Outcome::Read || !state)
         return {Found::Damaged, {}};
-    return {decoded.saved.closed ? Found::Closed : Found::Open,
-            {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]}};
+    return {decoded.saved.closed ? Found::Closed : Found::Open, *state};
 }
 
-void TallyStore::follow(Tally& tally, bool writeNow)
+void TallyStore::follow(tally::Model& tally, bool writeNow)
 {
     following_ = true;
-    last_ = tally.read();
-    QObject::connect(&tally.notifier(), &TallyNotifier::changed, &pending_, [this, &tally] {
-        last_ = tally.read();
+    last_ = tally.state();
+    listening_ = tally.listen([this](const TallyState& state, tally::Change) {
+        last_ = state;
         if (!pending_.isActive())
             pending_.start();
     });
@@ -100,12 +93,13 @@ void TallyStore::close()
         return;
     pending_.stop();
     write(true);
+    listening_.leave();
     following_ = false;
 }
 
 bool TallyStore::write(bool closed)
 {
-    const std::string bytes = tallyfile::encode({closed, fieldsOf(last_)});
+    const std::string bytes = tallyfile::encode({closed, tally::toFields(last_)});
     const bool written = QDir().mkpath(QFileInfo(file_).absolutePath())
         && gui::saveFile(file_, [&](QIODevice& out) { return out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()); });
     if (!written && !failed_ && !closed) {

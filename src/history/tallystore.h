@@ -3,12 +3,11 @@
 // times a second, atomically) to one file in the user's data folder, and a
 // clean end of the program marks the file closed. A file that was left open
 // means the last run ended uncleanly; resumeTally() offers its tally back.
-#include "tally/tallystate.h"
+#include "core/tallymodel.h"
 
 #include <QString>
 #include <QTimer>
 
-class Tally;
 
 class TallyStore {
 public:
@@ -41,7 +40,7 @@ public:
     // tally as it stands is written at once. Marks the file closed at the
     // program's clean end (its exit routines). The store outlives the tally:
     // it keeps the last state it saw.
-    void follow(Tally& tally, bool writeNow);
+    void follow(tally::Model& tally, bool writeNow);
 
     // Whether a change waits for its write.
     bool pending() const { return pending_.isActive(); }
@@ -61,6 +60,7 @@ private:
     QString file_;
     TallyState last_;
     bool following_ = false;
+    tally::Model::Listening listening_;
     bool failed_ = false;
     QTimer pending_;
 };

@@ -1,6 +1,5 @@
 #include "history/tallyundo.h"
 
-#include "tally/tally.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -32,12 +31,6 @@ int typedBox(const TallyState& was, const TallyState& now)
         box = i;
     }
     return box;
-}
-
-bool onlyGapDiffers(TallyState was, const TallyState& now)
-{
-    was.gap = now.gap;
-    return was == now;
 }
 
 // The focused text box that has a text undo of its own, if any.
@@ -76,9 +69,9 @@ private:
 
 } // namespace
 
-TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, QMenu& trayMenu)
+TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, QMenu& trayMenu)
     : tally_(tally)
-    , history_(tally.read())
+    , history_(tally.state())
     , undoAction_(new QAction(QStringLiteral("撤销\tCtrl+Z"), &mainWindow))
     , redoAction_(new QAction(QStringLiteral("重做\tCtrl+Y"), &mainWindow))
 {
@@ -97,7 +90,7 @@ TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, QMen
 
     setupShortcuts(mainWindow);
     setupEditEnds(ui);
-    QObject::connect(&tally.notifier(), &TallyNotifier::changed, undoAction_, [this] { changed(); });
+    listening_ = tally.listen([this](const TallyState& now, tally::Change kind) { changed(now, kind); });
     updateActions();
 }
 
@@ -132,15 +125,13 @@ void TallyUndo::setupEditEnds(Ui::MainWindow& ui)
         box->installEventFilter(end);
 }
 
-void TallyUndo::changed()
+void TallyUndo::changed(const TallyState& now, tally::Change kind)
 {
     if (showing_)
         return;
-    const TallyState now = tally_.read();
-    const TallyState& was = history_.current();
-    if (onlyGapDiffers(was, now))
+    if (kind == tally::Change::GapOnly)
         history_.amend(now);
-    else if (const int box = typedBox(was, now); tally_.lastChangeTyped() && box >= 0)
+    else if (const int box = typedBox(history_.current(), now); kind == tally::Change::Typing && box >= 0)
         history_.recordEdit(now, box);
     else
         history_.record(now);
@@ -161,7 +152,7 @@ void TallyUndo::show(const std::optional<TallyState>& state)
 {
     if (state) {
         showing_ = true;
-        tally_.apply(*state);
+        tally_.set(*state);
         showing_ = false;
     }
     updateActions();

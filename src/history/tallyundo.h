@@ -6,19 +6,18 @@
 // Ctrl+Shift+Z and Ctrl+Y redo in the main window, except inside a text box,
 // which keeps its own text undo; "撤销" and "重做" also stand after a separator
 // in the main window's right-click menu and in the tray menu.
+#include "core/tallymodel.h"
 #include "core/undohistory.h"
-#include "tally/tallystate.h"
 
 class QAction;
 class QMenu;
 class QWidget;
-class Tally;
 namespace Ui { class MainWindow; }
 
 class TallyUndo {
 public:
     // The tally and both menus outlive this object.
-    TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, QMenu& trayMenu);
+    TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, QMenu& trayMenu);
 
     void undo();
     void redo();
@@ -29,12 +28,13 @@ public:
 private:
     void setupShortcuts(QWidget& mainWindow);
     void setupEditEnds(Ui::MainWindow& ui);
-    void changed();
+    void changed(const TallyState& now, tally::Change kind);
     void show(const std::optional<TallyState>& state);
     void updateActions();
 
-    Tally& tally_;
+    tally::Model& tally_;
     UndoHistory<TallyState> history_;
+    tally::Model::Listening listening_;
     QAction* undoAction_;
     QAction* redoAction_;
     // Set while undo or redo writes the controls, whose change is no new step.

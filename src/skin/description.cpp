@@ -1,5 +1,7 @@
 #include "skin/description.h"
 
+#include "core/crc32.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -31,32 +33,12 @@ void write16(unsigned char* at, std::uint16_t value)
     at[1] = value >> 8;
 }
 
-// A description is checked at every call of the engine, many per second in a drag.
-constexpr std::array<std::uint32_t, 256> crcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t crc = i;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        table[i] = crc;
-    }
-    return table;
-}();
-
 bool inRange(const Hsl& colour)
 {
     return colour.hue < 360 && colour.saturation <= 1000 && colour.lightness <= 1000;
 }
 
 } // namespace
-
-std::uint32_t crc32(const unsigned char* bytes, std::size_t size)
-{
-    std::uint32_t crc = 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = (crc >> 8) ^ crcTable[(crc ^ bytes[i]) & 0xff];
-    return ~crc;
-}
 
 ReadResult readDescription(const unsigned char* bytes, std::size_t size, Description& description)
 {
@@ -66,7 +48,7 @@ ReadResult readDescription(const unsigned char* bytes, std::size_t size, Descrip
         return ReadResult::NotADescription;
     if (read16(bytes + versionOffset) != descriptionVersion)
         return ReadResult::UnknownVersion;
-    if (read32(bytes + checksumOffset) != crc32(bytes, checksumOffset))
+    if (read32(bytes + checksumOffset) != checksum::crc32(bytes, checksumOffset))
         return ReadResult::Damaged;
     if (std::any_of(bytes + paletteEnd, bytes + checksumOffset, [](unsigned char byte) { return byte != 0; }))
         return ReadResult::Damaged;
@@ -99,7 +81,7 @@ std::vector<unsigned char> writeDescription(const Description& description)
             at += colourSize;
         }
     }
-    const std::uint32_t crc = crc32(bytes.data(), checksumOffset);
+    const std::uint32_t crc = checksum::crc32(bytes.data(), checksumOffset);
     for (int i = 0; i < 4; ++i)
         bytes[checksumOffset + i] = (crc >> (8 * i)) & 0xff;
     return bytes;

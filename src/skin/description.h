@@ -60,7 +60,4 @@ ReadResult readDescription(const unsigned char* bytes, std::size_t size, Descrip
 // The 7122 bytes of a description, checksum included.
 std::vector<unsigned char> writeDescription(const Description& description);
 
-// CRC-32 with zlib's polynomial and conditioning.
-std::uint32_t crc32(const unsigned char* bytes, std::size_t size);
-
 } // namespace skin

@@ -121,28 +121,26 @@ void Banner::placeLabel()
     placed_ = true;
 }
 
-void Banner::push()
+void Banner::push(std::string message)
 {
     if (!placed_)
         placeLabel();
-    message_ = gui::text(ui_.编辑框11);
+    message_ = std::move(message);
     gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
     gui::setText(ui_.编辑框11, "");
-    if (changed)
-        changed();
+    emit notifier_.changed();
 }
 
 void Banner::clear()
 {
     gui::setText(ui_.标签1, "");
     message_.clear();
-    if (changed)
-        changed();
+    emit notifier_.changed();
 }
 
 void Banner::按钮16_clicked()
 {
-    push();
+    push(gui::text(ui_.编辑框11));
 }
 
 void Banner::时钟4_tick()

@@ -2,30 +2,40 @@
 // The loudspeaker banner: a message that enters at the right end of the strip
 // and moves left as each tick of 时钟4 cuts two bytes off the front of a text
 // that starts with a lead-in of spaces.
-#include <functional>
+#include <QObject>
+
 #include <string>
 
 class QTimer;
 namespace Ui { class MainWindow; }
 
+// The banner's change announcement, a QObject of its own because the banner's
+// handlers carry names moc cannot read. Any number may listen.
+class BannerNotifier : public QObject {
+    Q_OBJECT
+signals:
+    // After every push and clear.
+    void changed();
+};
+
 class Banner {
 public:
     Banner(Ui::MainWindow& ui, QTimer& 时钟4);
 
-    // Replaces whatever scrolls with the message in 编辑框11 behind a fresh
-    // lead-in and empties 编辑框11. Also run by the prize draw.
-    void push();
+    // Replaces whatever scrolls with message behind a fresh lead-in and
+    // empties the input 编辑框11, as every push does. The prize draw's call.
+    void push(std::string message);
 
     // Ends whatever scrolls at once (the tally's reset).
     void clear();
 
+    // Pushes the message in 编辑框11.
     void 按钮16_clicked();
     void 时钟4_tick();
 
     // The message of the last push, without its lead-in; empty after a clear.
     const std::string& message() const { return message_; }
-    // Run after every push and clear, for whatever follows the banner.
-    std::function<void()> changed;
+    BannerNotifier& notifier() { return notifier_; }
 
     // The caption as the last tick read it, before cutting.
     const std::string& lastRead() const { return text_; }
@@ -45,4 +55,5 @@ private:
     QTimer& 时钟4_;
     std::string text_;
     std::string message_;
+    BannerNotifier notifier_;
 };

@@ -485,6 +485,22 @@ private slots:
         for (const auto& [name, tip] : tips)
             QCOMPARE(control(name)->toolTip(), tip);
     }
+
+    // "重新开始" clears the tally, ends the banner's message and clears the calculator.
+    void resetReachesBannerAndCalculator()
+    {
+        auto& ui = window_->ui();
+        ui.编辑框1->setText(QStringLiteral("5"));
+        ui.编辑框10->setText(QStringLiteral("1+2"));
+        ui.编辑框14->setText(QStringLiteral("3"));
+        ui.编辑框11->setText(QStringLiteral("欢迎"));
+        window_->banner().按钮16_clicked();
+        QTest::mouseClick(ui.按钮1, Qt::LeftButton);
+        for (QWidget* emptied : std::initializer_list<QWidget*>{ui.编辑框1, ui.编辑框10, ui.编辑框14, ui.标签1})
+            QVERIFY2(gui::text(emptied).empty(), qPrintable(emptied->objectName()));
+        QCOMPARE(window_->banner().message(), std::string());
+        QCOMPARE(window_->tally().state().lollipopTotal, std::string());
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -85,6 +85,7 @@ private slots:
     void defaultKeysReachTheButtons();
     void heldKeysReportedOnceTheRestWork();
     void settingsChangeTheTable();
+    void missingButtonIsSkipped();
 };
 
 void QuickAddShortcutsTest::defaultKeysReachTheButtons_data()
@@ -170,6 +171,18 @@ void QuickAddShortcutsTest::settingsChangeTheTable()
     QVERIFY2(boxes.first().contains("quickAddLollipop33 = \"Ctrl+Nonsense\""), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains("quickAddDuck33"), qPrintable(boxes.first()));
     QVERIFY2(!boxes.first().contains("quickAddDuck10"), qPrintable(boxes.first()));
+}
+
+// A window without one of the buttons gets the other keys, and no key that
+// would click nothing.
+void QuickAddShortcutsTest::missingButtonIsSkipped()
+{
+    delete window_->findChild<QPushButton*>(QStringLiteral("按钮3"));
+    FakeGlobalKeys global;
+    window_->quickAddShortcuts().start(settings(), global.registrar());
+    QCOMPARE(global.granted.size(), size_t(11));
+    QVERIFY(window_->quickAddShortcuts().keysOf("按钮3").isEmpty());
+    QCOMPARE(totalsAfter(global.granted[(Qt::CTRL | Qt::ALT | Qt::Key_3).toCombined()]), (QStringList{"66", ""}));
 }
 
 QTEST_MAIN(QuickAddShortcutsTest)

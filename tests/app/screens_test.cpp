@@ -85,8 +85,8 @@ private slots:
         ui.编辑框13->setText(QStringLiteral("蓝队"));
         ui.编辑框11->setText(QStringLiteral("欢迎来到直播间，小黄鸭队加油！"));
         ui.编辑框8->setText(QStringLiteral("5"));
-        window_->tally().时钟2_tick();
-        window_->banner().push();
+        window_->tallyView().时钟2_tick();
+        window_->banner().按钮16_clicked();
         // Far enough for the message to stand about 200 pixels into the strip.
         const int space = QFontMetrics(ui.标签1->font()).horizontalAdvance(QLatin1Char(' '));
         for (int tick = 0; tick < 200 / (2 * space); ++tick)
@@ -195,12 +195,12 @@ private slots:
         QWidget* speakerBox = ui.分组框12;
         const QRect box = QRect(speakerBox->mapTo(window_, QPoint(0, 0)), speakerBox->size()).intersected(window_->rect());
         ui.编辑框11->clear();
-        window_->banner().push();
+        window_->banner().按钮16_clicked();
         QApplication::processEvents();
         const int speakerRed = redPixels(window_->grab().toImage(), box);
 
         ui.编辑框11->setText(QStringLiteral("小黄鸭队加油小黄鸭队加油小黄鸭队加油"));
-        window_->banner().push();
+        window_->banner().按钮16_clicked();
         const int space = QFontMetrics(ui.标签1->font()).horizontalAdvance(QLatin1Char(' '));
         const int textStart = ui.标签1->x() + ui.标签1->width();
         for (int tick = 0; tick < (textStart + 20) / (2 * space); ++tick)

@@ -3,6 +3,7 @@
 // what the writer makes of what it read. Each input is also tried with its
 // checksum made right, so the search reaches past the checksum.
 #include "skin/colour.h"
+#include "core/crc32.h"
 #include "skin/description.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(data, size);
     if (size >= skin::descriptionSize) {
         std::vector<unsigned char> resealed(data, data + skin::descriptionSize);
-        const std::uint32_t crc = skin::crc32(resealed.data(), skin::descriptionSize - 4);
+        const std::uint32_t crc = checksum::crc32(resealed.data(), skin::descriptionSize - 4);
         for (int i = 0; i < 4; ++i)
             resealed[skin::descriptionSize - 4 + i] = (crc >> (8 * i)) & 0xff;
         check(resealed.data(), resealed.size());

@@ -4,7 +4,7 @@
 #include "history/resumetally.h"
 #include "history/tallystore.h"
 
-#include "board.h"
+#include "support/tallyboard.h"
 #include "core/tallyfile.h"
 #include "gui/modalwatch.h"
 #include "gui/program.h"
@@ -57,7 +57,7 @@ void TallyStoreTest::fileAfterChanges()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("sub/tally.state");
-    Board board;
+    support::TallyBoard board;
     TallyStore store(path);
     store.follow(board.tally, false);
     QVERIFY(!QFile::exists(path));
@@ -65,7 +65,7 @@ void TallyStoreTest::fileAfterChanges()
     for (const char* button : {"按钮7", "按钮2", "按钮12"})
         board.click(button);
     gui::setText(board.ui.编辑框5, gui::encode("甲\n乙"));
-    board.tally.时钟2_tick();
+    board.view.时钟2_tick();
     // One write waits for the pause, however many changes came.
     QVERIFY(store.pending());
     QVERIFY(!QFile::exists(path));
@@ -81,7 +81,7 @@ void TallyStoreTest::fileAfterChanges()
     QCOMPARE(decoded.saved.fields[4], "1125");
     QCOMPARE(gui::decode(decoded.saved.fields[5]), "甲\n乙");
     QCOMPARE(store.readPrevious().found, TallyStore::Found::Open);
-    QCOMPARE(store.readPrevious().state, board.tally.read());
+    QCOMPARE(store.readPrevious().state, board.tally.state());
 }
 
 void TallyStoreTest::cleanEndMarksClosed()
@@ -91,10 +91,10 @@ void TallyStoreTest::cleanEndMarksClosed()
     TallyStore store(path);
     TallyState last;
     {
-        Board board;
+        support::TallyBoard board;
         store.follow(board.tally, false);
         board.click("按钮14");
-        last = board.tally.read();
+        last = board.tally.state();
     } // the main window goes first at the end; the store keeps what it saw
     QVERIFY(store.pending());
     gui::runExitRoutines();
@@ -107,7 +107,7 @@ void TallyStoreTest::failedWriteReportedOnce()
 {
     QTemporaryDir dir;
     writeFile(dir.filePath("blocker"), "a file where the folder should be");
-    Board board;
+    support::TallyBoard board;
     TallyStore store(dir.filePath("blocker/tally.state"));
     QStringList reports;
     gui::ModalWatch watch([&](QWidget* box) {
@@ -177,7 +177,7 @@ void TallyStoreTest::nextStart()
     if (readOnly)
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    Board board;
+    support::TallyBoard board;
     TallyStore store(path);
     QStringList boxes;
     {
@@ -207,10 +207,10 @@ void TallyStoreTest::nextStart()
     }
     const tallyfile::Decoded decoded = decodedFile(path);
     QCOMPARE(decoded.outcome, tallyfile::Outcome::Read);
-    QCOMPARE(decoded.saved.fields[2], board.tally.read().lollipopTotal);
+    QCOMPARE(decoded.saved.fields[2], board.tally.state().lollipopTotal);
 
     // This run ends uncleanly: the next start asks about this run's tally.
-    Board next;
+    support::TallyBoard next;
     TallyStore nextStore(path);
     int asked = 0;
     gui::ModalWatch watch([&](QWidget* box) {

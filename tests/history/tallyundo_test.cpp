@@ -3,7 +3,7 @@
 // boxes; the menu items.
 #include "history/tallyundo.h"
 
-#include "board.h"
+#include "support/tallyboard.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ void typeText(QWidget* box, const QString& text)
     }
 }
 
-struct UndoBoard : Board {
+struct UndoBoard : support::TallyBoard {
     QMenu trayMenu;
     TallyUndo undo;
 
@@ -61,7 +61,7 @@ struct UndoBoard : Board {
             QVERIFY(box);
             gui::setText(box, gui::encode(rest.section(' ', 1)));
         } else if (word == "tick") {
-            tally.时钟2_tick();
+            view.时钟2_tick();
         } else if (word == "undo") {
             undo.undo();
         } else if (word == "redo") {

@@ -1,7 +1,9 @@
-# Fails when a file under src/ includes from a layer above its own. Layers,
-# bottom up: core <- gui <- forms (ui_*.h) <- subsystems <- app <- shell.
-# Subsystems may use each other; core includes no Qt header at all.
+# Fails when a file under src/ includes from a layer above its own, or from
+# another subsystem along an edge not listed below. Layers, bottom up:
+# core <- gui <- forms (ui_*.h) <- subsystems <- app <- shell. Core includes
+# no Qt header at all. Project headers count in both spellings, "…" and <…>.
 #   cmake -DSOURCE_DIR=<repository>/src -P check.cmake
+cmake_minimum_required(VERSION 3.20)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository>/src -P check.cmake")
 endif()
@@ -10,11 +12,17 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(layer_core 0)
 set(layer_gui 1)
 set(layer_forms 2)
-foreach(subsystem tally calc cat games overlay history skin)
+set(subsystems tally calc cat games overlay history skin)
+foreach(subsystem ${subsystems})
   set(layer_${subsystem} 3)
 endforeach()
 set(layer_app 4)
 set(layer_shell 5)
+
+# The only includes from one subsystem into another, each with its reason.
+set(allowed_edges
+  "games -> tally"  # the prize draw pushes its prize through the banner
+)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 list(SORT files)
@@ -28,10 +36,17 @@ foreach(file ${files})
   set(own ${layer_${folder}})
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "include[ \t]*\"ui_[^\"]*\"")
+    if(line MATCHES "include[ \t]*[\"<]ui_[^\">]*[\">]")
       set(target forms)
-    elseif(line MATCHES "include[ \t]*\"([^\"/]+)/")
+    elseif(line MATCHES "include[ \t]*[\"<]([^\"<>/]+)/")
       set(target ${CMAKE_MATCH_1})
+      # <QtCore/QObject>, <sys/types.h>: a library's folder, not one of ours.
+      if(line MATCHES "<" AND NOT EXISTS ${SOURCE_DIR}/${target})
+        if(folder STREQUAL "core" AND target MATCHES "^Q")
+          string(APPEND faults "  src/${file}: core includes no Qt: ${line}\n")
+        endif()
+        continue()
+      endif()
     elseif(folder STREQUAL "core" AND line MATCHES "include[ \t]*<Q")
       string(APPEND faults "  src/${file}: core includes no Qt: ${line}\n")
       continue()
@@ -42,6 +57,9 @@ foreach(file ${files})
       string(APPEND faults "  src/${file}: includes from '${target}', which has no layer: ${line}\n")
     elseif(${layer_${target}} GREATER ${own})
       string(APPEND faults "  src/${file} (${folder}) includes from the higher layer '${target}': ${line}\n")
+    elseif(${layer_${target}} EQUAL 3 AND ${own} EQUAL 3 AND NOT target STREQUAL folder
+           AND NOT "${folder} -> ${target}" IN_LIST allowed_edges)
+      string(APPEND faults "  src/${file}: the subsystem '${folder}' may not include from '${target}' (allowed: ${allowed_edges}): ${line}\n")
     endif()
   endforeach()
 endforeach()

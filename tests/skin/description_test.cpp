@@ -1,5 +1,6 @@
 // The skin description's reader and writer, and the engine's answers to bad
 // descriptions and values in a process without an application.
+#include "core/crc32.h"
 #include "skin/description.h"
 #include "skin/skinengine.h"
 #include "skindescription.h"
@@ -25,7 +26,7 @@ Bytes committedDescription()
 // A changed description with its checksum made right again, so only the change is wrong.
 Bytes resealed(Bytes bytes)
 {
-    const std::uint32_t crc = skin::crc32(bytes.data(), 7118);
+    const std::uint32_t crc = checksum::crc32(bytes.data(), 7118);
     for (int i = 0; i < 4; ++i)
         bytes[7118 + i] = (crc >> (8 * i)) & 0xff;
     return bytes;
@@ -68,8 +69,8 @@ private slots:
     void checksumIsZlibsCrc32()
     {
         const unsigned char check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
-        QCOMPARE(skin::crc32(check, sizeof check), 0xcbf43926u);
-        QCOMPARE(skin::crc32(nullptr, 0), 0u);
+        QCOMPARE(checksum::crc32(check, sizeof check), 0xcbf43926u);
+        QCOMPARE(checksum::crc32(nullptr, 0), 0u);
     }
 
     void readResults_data()

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -63,6 +64,7 @@ class BannerTest : public QObject {
 private slots:
     void pushPutsLeadInAndEmptiesInput();
     void pushReplacesScrollingText();
+    void everyListenerHearsPushAndClear();
     void ticks_data();
     void ticks();
     void tickSetsPeriod();
@@ -93,10 +95,24 @@ void BannerTest::pushReplacesScrollingText()
     QCOMPARE(board.caption(), std::string(Banner::leadIn - 80, ' ') + "first message");
     board.push("\xb5\xda\xb6\xfe"); // 第二
     QCOMPARE(board.caption(), leadIn + "\xb5\xda\xb6\xfe");
-    // Also from a program-set input, as the prize draw does.
-    gui::setText(board.ui.编辑框11, "x");
-    board.banner.push();
+    // Straight from a caller, as the prize draw pushes: the input is emptied too.
+    gui::setText(board.ui.编辑框11, "typed");
+    board.banner.push("x");
     QCOMPARE(board.caption(), leadIn + "x");
+    QCOMPARE(gui::text(board.ui.编辑框11), std::string());
+}
+
+void BannerTest::everyListenerHearsPushAndClear()
+{
+    Board board;
+    QSignalSpy overlay(&board.banner.notifier(), &BannerNotifier::changed);
+    QSignalSpy another(&board.banner.notifier(), &BannerNotifier::changed);
+    board.push("a");
+    board.banner.push("b");
+    board.banner.clear();
+    QCOMPARE(overlay.count(), 3);
+    QCOMPARE(another.count(), 3);
+    QCOMPARE(board.banner.message(), std::string());
 }
 
 void BannerTest::ticks_data()
@@ -281,7 +297,7 @@ void BannerTest::placedForTheMainWindowsFont()
     MainWindow window(catGame, random, gui::tickCount);
     QLabel* label = window.ui().标签1;
     QVERIFY(label->font().bold());
-    window.banner().push();
+    window.banner().按钮16_clicked();
     const int leadInWidth = QFontMetrics(label->font()).horizontalAdvance(QString(Banner::leadIn, QLatin1Char(' ')));
     QCOMPARE(label->geometry().right() + 1, 261);
     QCOMPARE(label->x() + label->contentsRect().left() + label->margin() + leadInWidth, 261);

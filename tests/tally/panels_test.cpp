@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "gui/program.h"
 #include "support/mainform.h"
+#include "ui_mainwindowpanels.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -60,6 +61,15 @@ private slots:
             QCOMPARE(children[formControls.size() + i]->objectName(), panels[i]);
         QVERIFY(support::control(&window, "选择夹1")->isVisible());
         QCOMPARE(support::control(&window, "编辑框16")->font(), window.font());
+        // Every control of the panels' form, in whatever panel, lives on in the window.
+        QWidget holder;
+        Ui::MainWindowPanels form;
+        form.setupUi(&holder);
+        for (const QWidget* formControl : holder.findChildren<QWidget*>()) {
+            const QString name = formControl->objectName();
+            if (!name.isEmpty() && !name.startsWith("qt_"))
+                QVERIFY2(window.findChild<QWidget*>(name), qPrintable(name));
+        }
 
         // The panels' buttons work once built; building twice changes nothing.
         window.buildPanels();

@@ -1,17 +1,12 @@
-// The team tally on the main window's controls: adds, gap, team labels, reset
-// and the typing limit of the totals.
-#include "calc/calculator.h"
+// The team tally on the main window's controls: adds, gap, team labels, reset,
+// the typing limit of the totals, and the model's changes as the view makes them.
 #include "core/text.h"
 #include "gui/controls.h"
-#include "support/mainform.h"
-#include "tally/banner.h"
-#include "tally/tally.h"
+#include "support/tallyboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -26,29 +21,16 @@ void put(QWidget* control, const QString& text)
     gui::setText(control, gui::encode(text));
 }
 
-// The main window's controls with the tally and the parts its reset clears.
-struct Board : support::MainForm {
-    QTimer 时钟2;
-    QTimer 时钟4;
-    Banner banner;
-    Calculator calculator;
-    Tally tally;
+using Board = support::TallyBoard;
 
-    Board()
-        : banner(ui, 时钟4)
-        , calculator(*ui.编辑框10, *ui.编辑框14)
-        , tally(ui, 时钟2, banner, calculator)
+// Counts the model's changes by kind while it lives.
+struct Changes {
+    explicit Changes(const tally::Model& model)
+        : listening(model.listen([this](const TallyState&, tally::Change kind) { kinds << int(kind); }))
     {
-        window.show();
     }
-
-    QPushButton* button(const QString& name) { return window.findChild<QPushButton*>(name); }
-    void click(const QString& name)
-    {
-        QPushButton* b = button(name);
-        QVERIFY2(b, qPrintable(name));
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    QList<int> kinds;
+    tally::Model::Listening listening;
 };
 
 } // namespace
@@ -60,13 +42,14 @@ private slots:
     void adds();
     void teamLabels_data();
     void teamLabels();
-    void resetClearsBoardAndScrollingBanner();
+    void resetClearsBoard();
     void typingLimit_data();
     void typingLimit();
     void programTextsPassTheTypingLimit();
-    void eachChangeAnnouncedOnce_data();
-    void eachChangeAnnouncedOnce();
-    void applyThenReadRoundTrips();
+    void eachChangeReportedOnce_data();
+    void eachChangeReportedOnce();
+    void typingPendingWhenAButtonActs();
+    void stateSetFromOutsideIsShown();
 };
 
 void TallyTest::adds_data()
@@ -119,7 +102,7 @@ void TallyTest::adds()
         now << shown(box);
     QCOMPARE(now, after);
 
-    board.tally.时钟2_tick();
+    board.view.时钟2_tick();
     QCOMPARE(shown(board.ui.编辑框7), gapAfterTick);
 }
 
@@ -148,12 +131,12 @@ void TallyTest::teamLabels()
     QCOMPARE(board.ui.分组框2->title(), QStringLiteral("小黄鸭队"));
 }
 
-void TallyTest::resetClearsBoardAndScrollingBanner()
+void TallyTest::resetClearsBoard()
 {
     Board board;
     auto& ui = board.ui;
-    const QList<QWidget*> emptiedByReset{ui.编辑框1, ui.编辑框2, ui.编辑框5, ui.编辑框6, ui.编辑框10, ui.编辑框14, ui.标签1};
-    for (QWidget* box : emptiedByReset.first(6))
+    const QList<QWidget*> emptiedByReset{ui.编辑框1, ui.编辑框2, ui.编辑框5, ui.编辑框6};
+    for (QWidget* box : emptiedByReset)
         put(box, QStringLiteral("123"));
     put(ui.编辑框12, QStringLiteral("甲"));
     put(ui.编辑框13, QStringLiteral("乙"));
@@ -162,7 +145,6 @@ void TallyTest::resetClearsBoardAndScrollingBanner()
     put(ui.编辑框8, QStringLiteral("8"));
     put(ui.编辑框9, QStringLiteral("9"));
     put(ui.编辑框11, QStringLiteral("下一条"));
-    gui::setText(ui.标签1, text::blanks(300) + "\xd6\xd0 scrolling");
 
     board.click(QStringLiteral("按钮1"));
 
@@ -180,7 +162,7 @@ void TallyTest::resetClearsBoardAndScrollingBanner()
     QCOMPARE(shown(ui.编辑框11), QStringLiteral("下一条"));
     QCOMPARE(ui.分组框1->title(), QStringLiteral("棒棒糖队"));
 
-    board.tally.时钟2_tick();
+    board.view.时钟2_tick();
     QCOMPARE(shown(ui.编辑框7), QStringLiteral("0"));
 }
 
@@ -247,49 +229,54 @@ void TallyTest::programTextsPassTheTypingLimit()
     QCOMPARE(total->text(), QStringLiteral("123456789"));
     // The gap is read-only to the host but written whole by the refresh.
     put(board.ui.编辑框1, QStringLiteral("12345678"));
-    board.tally.时钟2_tick();
+    board.view.时钟2_tick();
     QCOMPARE(board.ui.编辑框7->text(), QStringLiteral("12345678"));
 }
 
 // Each row: what to put into the controls first (name=text, by the program),
-// then the action; the state must be announced exactly that many times.
-void TallyTest::eachChangeAnnouncedOnce_data()
+// then the action; the model must report exactly these changes, by kind.
+void TallyTest::eachChangeReportedOnce_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("announcements");
-    QTest::newRow("quick add") << QStringList{} << "click 按钮2" << 1;
-    QTest::newRow("custom add: total and signed gap") << QStringList{"编辑框9=5"} << "click 按钮15" << 1;
-    QTest::newRow("team names") << QStringList{"编辑框12=甲"} << "click 按钮17" << 1;
-    QTest::newRow("team names unchanged") << QStringList{} << "click 按钮17" << 0;
-    QTest::newRow("reset") << QStringList{"编辑框1=5", "编辑框6=x"} << "click 按钮1" << 1;
-    QTest::newRow("reset of an empty board") << QStringList{} << "click 按钮1" << 0;
-    QTest::newRow("gap refresh that changes it") << QStringList{"编辑框1=7"} << "tick" << 1;
-    QTest::newRow("gap refresh that keeps it") << QStringList{"编辑框1=7", "编辑框7=7"} << "tick" << 0;
-    QTest::newRow("typing a digit into a total") << QStringList{} << "type 编辑框2" << 1;
-    QTest::newRow("paste cut by the typing limit") << QStringList{"编辑框1=12"} << "paste 编辑框1" << 1;
-    QTest::newRow("typing into a member list") << QStringList{} << "type 编辑框5" << 1;
+    QTest::addColumn<QList<int>>("kinds");
+    const int step = int(tally::Change::Step);
+    const int typing = int(tally::Change::Typing);
+    const int gapOnly = int(tally::Change::GapOnly);
+    QTest::newRow("quick add") << QStringList{} << "click 按钮2" << QList<int>{step};
+    QTest::newRow("custom add: total and signed gap") << QStringList{"编辑框9=5"} << "click 按钮15" << QList<int>{step};
+    QTest::newRow("custom add that moves only the gap")
+        << QStringList{"编辑框1=3", "编辑框2=1"} << "click 按钮15" << QList<int>{gapOnly};
+    QTest::newRow("team names") << QStringList{"编辑框12=甲"} << "click 按钮17" << QList<int>{step};
+    QTest::newRow("team names unchanged") << QStringList{} << "click 按钮17" << QList<int>{};
+    QTest::newRow("reset") << QStringList{"编辑框1=5", "编辑框6=x"} << "click 按钮1" << QList<int>{step};
+    QTest::newRow("reset of an empty board") << QStringList{} << "click 按钮1" << QList<int>{};
+    QTest::newRow("gap refresh that changes it") << QStringList{"编辑框1=7"} << "tick" << QList<int>{gapOnly};
+    QTest::newRow("gap refresh that keeps it") << QStringList{"编辑框1=7", "编辑框7=7"} << "tick" << QList<int>{};
+    QTest::newRow("typing a digit into a total") << QStringList{} << "type 编辑框2" << QList<int>{typing};
+    QTest::newRow("paste cut by the typing limit") << QStringList{"编辑框1=12"} << "paste 编辑框1" << QList<int>{typing};
+    QTest::newRow("typing into a member list") << QStringList{} << "type 编辑框5" << QList<int>{typing};
 }
 
-void TallyTest::eachChangeAnnouncedOnce()
+void TallyTest::eachChangeReportedOnce()
 {
     QFETCH(QStringList, before);
     QFETCH(QString, action);
-    QFETCH(int, announcements);
+    QFETCH(QList<int>, kinds);
     Board board;
     for (const QString& assignment : before) {
         const QStringList parts = assignment.split('=');
         put(board.window.findChild<QWidget*>(parts[0]), parts[1]);
     }
     QCoreApplication::processEvents();
-    QSignalSpy spy(&board.tally.notifier(), &TallyNotifier::changed);
+    Changes changes(board.tally);
 
     const QString verb = action.section(' ', 0, 0);
     QWidget* control = board.window.findChild<QWidget*>(action.section(' ', 1));
     if (verb == "click") {
         board.click(action.section(' ', 1));
     } else if (verb == "tick") {
-        board.tally.时钟2_tick();
+        board.view.时钟2_tick();
     } else if (verb == "type") {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_3);
@@ -298,14 +285,31 @@ void TallyTest::eachChangeAnnouncedOnce()
         QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
         QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
     }
-    QTest::qWait(20); // typing is announced once its event is done
-    QCOMPARE(spy.count(), announcements);
+    QTest::qWait(20); // typing is handed over once its event is done
+    QCOMPARE(changes.kinds, kinds);
 }
 
-void TallyTest::applyThenReadRoundTrips()
+// A click in the same turn of the event loop as the typing before it acts on
+// the typed text, as the host sees it.
+void TallyTest::typingPendingWhenAButtonActs()
 {
     Board board;
-    QSignalSpy spy(&board.tally.notifier(), &TallyNotifier::changed);
+    board.ui.编辑框1->setFocus();
+    QTest::keyClicks(board.ui.编辑框1, QStringLiteral("5"));
+    QTest::keyClicks(board.ui.编辑框2, QStringLiteral("7"));
+    Changes changes(board.tally);
+    board.ui.按钮2->click();
+    QCOMPARE(board.tally.state().lollipopTotal, std::string("15"));
+    QCOMPARE(board.tally.state().duckTotal, std::string("7"));
+    QCOMPARE(shown(board.ui.编辑框1), QStringLiteral("15"));
+    QCOMPARE(changes.kinds, (QList<int>{int(tally::Change::Typing), int(tally::Change::Typing), int(tally::Change::Step)}));
+}
+
+// Undo, a restored copy or another program sets the model; the boxes follow,
+// byte-exact, and only those that changed are written.
+void TallyTest::stateSetFromOutsideIsShown()
+{
+    Board board;
     TallyState state;
     state.lollipopName = "\xbc\xd7"; // 甲
     state.duckName = "Ducks & Co";
@@ -314,23 +318,33 @@ void TallyTest::applyThenReadRoundTrips()
     state.gap = "-1234565.5";
     state.lollipopMembers = "\xd0\xa1\xc3\xf7\n\xb0\xa2"; // 小明, 阿
     state.duckMembers = "\xd6"; // half a character stays byte-exact
-    board.tally.apply(state);
-    QCOMPARE(board.tally.read(), state);
-    QCOMPARE(spy.count(), 1);
+    board.tally.set(state);
     QCOMPARE(shown(board.ui.编辑框1), QStringLiteral("1234567"));
     QCOMPARE(board.ui.分组框4->title(), QStringLiteral("Ducks & Co"));
+    QCOMPARE(gui::text(board.ui.编辑框6), state.duckMembers);
+    QCOMPARE(gui::text(board.ui.编辑框5), state.lollipopMembers);
+    QCOMPARE(gui::text(board.ui.分组框3), state.lollipopName);
 
-    board.tally.apply(state);
-    QCOMPARE(spy.count(), 1); // nothing changed, nothing announced
-
-    // Only what differs is written: the host's cursor in the other total stays.
+    // Only what differs is written: the host's cursor in the other total stays,
+    // and nothing comes back from the boxes as typing.
     board.ui.编辑框2->setCursorPosition(1);
+    Changes changes(board.tally);
     TallyState next = state;
     next.lollipopTotal = "9";
-    board.tally.apply(next);
-    QCOMPARE(board.tally.read(), next);
+    board.tally.set(next);
+    QTest::qWait(20);
     QCOMPARE(board.ui.编辑框2->cursorPosition(), 1);
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(board.tally.state(), next);
+    QCOMPARE(changes.kinds, QList<int>{int(tally::Change::Step)});
+
+    // A box the host is typing into keeps the typing when another field changes.
+    board.ui.编辑框2->setFocus();
+    QTest::keyClicks(board.ui.编辑框2, QStringLiteral("8"));
+    next.lollipopTotal = "10";
+    board.tally.set(next);
+    QTest::qWait(20);
+    QCOMPARE(board.tally.state().duckTotal, std::string("18.5"));
+    QCOMPARE(board.tally.state().lollipopTotal, std::string("10"));
 }
 
 QTEST_MAIN(TallyTest)

@@ -1,0 +1,36 @@
+#pragma once
+// The tally on the main window: shows the model in the totals, the gap, the
+// team captions and the member lists, runs the tally's buttons and the gap
+// refresh on the model, and hands it what the host types into those boxes.
+#include "core/tallymodel.h"
+
+#include <QTimer>
+
+namespace Ui { class MainWindow; }
+
+class TallyView {
+public:
+    // Connects the tally's buttons and the gap refresh on 时钟2. The model
+    // outlives the view.
+    TallyView(Ui::MainWindow& ui, QTimer& 时钟2, tally::Model& model);
+
+    void 按钮8_clicked();
+    void 按钮15_clicked();
+    void 按钮17_clicked();
+    void 按钮1_clicked();
+    void 时钟2_tick();
+
+private:
+    // Typing is handed over once the event that changed the text is done, so
+    // a paste cut by the typing limit is one change; a handler hands it first.
+    void handTyping();
+    // Writes what changed in the model since it was last shown.
+    void show(const TallyState& state);
+
+    Ui::MainWindow& ui_;
+    tally::Model& model_;
+    TallyState shown_;
+    tally::Model::Listening listening_;
+    bool writing_ = false;
+    QTimer typed_;
+};
