@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class AttachedTest : public QObject {
@@ -23,6 +24,14 @@ class AttachedTest : public QObject {
             if (w->windowTitle() == QStringLiteral("围猫游戏"))
                 found << w;
         return found;
+    }
+
+    static QWidget* topUpNotice()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == QStringLiteral("温馨提示"))
+                return w;
+        return nullptr;
     }
 
 private slots:
@@ -85,6 +94,46 @@ private slots:
         window_->show();
         window_->close();
         QVERIFY(cat->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    // A top-up notice in sight keeps the program running after the main
+    // window closes, until it closes too; a hidden one does not. Closing a
+    // notice while the main window waits in the tray never ends the program.
+    void topUpNoticeAndTheLastWindow_data()
+    {
+        QTest::addColumn<bool>("shown");            // "确定充值" after the mode start
+        QTest::addColumn<bool>("mainWindowInTray"); // hidden there instead of closed
+        QTest::addColumn<int>("endsAfterMainWindow");
+        QTest::addColumn<int>("endsAfterNotice");
+        QTest::newRow("notice shown, main window closed") << true << false << 0 << 1;
+        QTest::newRow("notice hidden, main window closed") << false << false << 1 << 1;
+        QTest::newRow("main window in the tray, notice closed") << true << true << 0 << 0;
+    }
+    void topUpNoticeAndTheLastWindow()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, mainWindowInTray);
+        QFETCH(int, endsAfterMainWindow);
+        QFETCH(int, endsAfterNotice);
+        Ui::MainWindow& ui = window_->ui();
+        ui.单选框5->setChecked(true);
+        ui.按钮29->click();
+        QPointer<QWidget> notice = topUpNotice();
+        QVERIFY(notice);
+        if (shown) {
+            ui.按钮30->click();
+            QVERIFY(QTest::qWaitForWindowExposed(notice));
+        }
+        QSignalSpy ends(qApp, &QGuiApplication::lastWindowClosed);
+        if (mainWindowInTray)
+            window_->hide();
+        else
+            window_->close();
+        QCOMPARE(ends.count(), endsAfterMainWindow);
+        if (shown)
+            notice->close();
+        QCOMPARE(ends.count(), endsAfterNotice);
+        delete notice.data();
     }
 };
 
