@@ -41,7 +41,7 @@ namespace {
 QSize frameExtra(const QWidget* window)
 {
     if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
-        return {};
+        return {0, 0};
     if (window->isVisible())
         return window->frameGeometry().size() - window->size();
     for (const QWidget* other : QApplication::topLevelWidgets()) {

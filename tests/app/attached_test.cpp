@@ -1,6 +1,7 @@
 // The subsystems that hang off the main window outside the tally: the
 // calculator field and the cat game opened from the games page.
 #include "app/mainwindow.h"
+#include "games/topupnotice.h"
 #include "gui/program.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 #include <QTest>
 
 class AttachedTest : public QObject {
@@ -26,12 +30,29 @@ class AttachedTest : public QObject {
         return found;
     }
 
-    static QWidget* topUpNotice()
+    static TopUpNotice* topUpNotice()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowTitle() == QStringLiteral("温馨提示"))
-                return w;
+            if (auto* notice = dynamic_cast<TopUpNotice*>(w))
+                return notice;
         return nullptr;
+    }
+
+    // Runs action inside the application's own loop, as the program does, and
+    // tells whether it ended the program: the loop then quits by itself.
+    static bool programEnds(const std::function<void()>& action)
+    {
+        QSignalSpy ends(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer stop;
+        stop.setSingleShot(true);
+        QObject::connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, qApp, [&] {
+            action();
+            stop.start(200);
+        });
+        QApplication::exec();
+        stop.stop();
+        return ends.count() > 0;
     }
 
 private slots:
@@ -103,36 +124,30 @@ private slots:
     {
         QTest::addColumn<bool>("shown");            // "确定充值" after the mode start
         QTest::addColumn<bool>("mainWindowInTray"); // hidden there instead of closed
-        QTest::addColumn<int>("endsAfterMainWindow");
-        QTest::addColumn<int>("endsAfterNotice");
-        QTest::newRow("notice shown, main window closed") << true << false << 0 << 1;
-        QTest::newRow("notice hidden, main window closed") << false << false << 1 << 1;
-        QTest::newRow("main window in the tray, notice closed") << true << true << 0 << 0;
+        QTest::addColumn<bool>("endsWithMainWindow");
+        QTest::addColumn<bool>("endsWithNotice");
+        QTest::newRow("notice shown, main window closed") << true << false << false << true;
+        QTest::newRow("notice hidden, main window closed") << false << false << true << false;
+        QTest::newRow("main window in the tray, notice closed") << true << true << false << false;
     }
     void topUpNoticeAndTheLastWindow()
     {
         QFETCH(bool, shown);
         QFETCH(bool, mainWindowInTray);
-        QFETCH(int, endsAfterMainWindow);
-        QFETCH(int, endsAfterNotice);
+        QFETCH(bool, endsWithMainWindow);
+        QFETCH(bool, endsWithNotice);
         Ui::MainWindow& ui = window_->ui();
         ui.单选框5->setChecked(true);
         ui.按钮29->click();
-        QPointer<QWidget> notice = topUpNotice();
+        QPointer<TopUpNotice> notice = topUpNotice();
         QVERIFY(notice);
         if (shown) {
             ui.按钮30->click();
-            QVERIFY(QTest::qWaitForWindowExposed(notice));
+            QVERIFY(notice->isVisible());
         }
-        QSignalSpy ends(qApp, &QGuiApplication::lastWindowClosed);
-        if (mainWindowInTray)
-            window_->hide();
-        else
-            window_->close();
-        QCOMPARE(ends.count(), endsAfterMainWindow);
+        QCOMPARE(programEnds([&] { mainWindowInTray ? window_->hide() : (void)window_->close(); }), endsWithMainWindow);
         if (shown)
-            notice->close();
-        QCOMPARE(ends.count(), endsAfterNotice);
+            QCOMPARE(programEnds([&] { notice->close(); }), endsWithNotice);
         delete notice.data();
     }
 };
