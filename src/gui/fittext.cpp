@@ -61,6 +61,8 @@ void shrinkToFit(QLineEdit* box)
 
 void growToFit(QLabel* label, const QFont& largest)
 {
+    if (label->text().isEmpty())
+        return;
     const int present = QFontInfo(label->font()).pixelSize();
     const QRect room = label->contentsRect();
     const int fitting = fittingPixelSize(largest, label->text(), room.width(), room.height(), present);

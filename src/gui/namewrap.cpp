@@ -227,6 +227,10 @@ private:
 void wrapBetweenNames(QTextEdit* box)
 {
     QTextDocument* document = box->document();
+    // Qt's 4-pixel margin leaves an 80-pixel list under its scroll bar less
+    // than four 15-pixel characters, so no four-character name would fit a
+    // line; a Windows edit box keeps a pixel.
+    document->setDocumentMargin(1);
     document->setDocumentLayout(new NameLayout(document));
 }
 

@@ -8,7 +8,8 @@ class QTextEdit;
 namespace gui {
 
 // Lays box's document out with the name breaking above, in linear time
-// however long a name is. Call it before the box holds text.
+// however long a name is, with a one-pixel margin round the text. Call it
+// before the box holds text.
 void wrapBetweenNames(QTextEdit* box);
 
 } // namespace gui
