@@ -37,9 +37,9 @@ std::vector<std::string> fieldsOf(const TallyState& state)
 TallyStore::TallyStore(QString file)
     : file_(std::move(file))
 {
-    pending_.setSingleShot(true);
-    pending_.setInterval(writeDelayMs);
-    QObject::connect(&pending_, &QTimer::timeout, &pending_, [this] { write(false); });
+    spacing_.setSingleShot(true);
+    spacing_.setInterval(writeSpacingMs);
+    QObject::connect(&spacing_, &QTimer::timeout, &spacing_, [this] { spacingPassed(); });
 }
 
 TallyStore::~TallyStore()
@@ -75,22 +75,40 @@ void TallyStore::follow(Tally& tally, bool writeNow)
 {
     following_ = true;
     last_ = tally.read();
-    QObject::connect(&tally.notifier(), &TallyNotifier::changed, &pending_, [this, &tally] {
-        last_ = tally.read();
-        if (!pending_.isActive())
-            pending_.start();
-    });
+    QObject::connect(&tally.notifier(), &TallyNotifier::changed, &spacing_, [this, &tally] { changed(tally); });
     followingStore = this;
     gui::registerExitRoutine(&closeFollowingStore);
     if (writeNow)
         write(false);
 }
 
+void TallyStore::changed(const Tally& tally)
+{
+    last_ = tally.read();
+    // A kill right after the host's click must not lose it: only changes
+    // that come hard on the heels of a write wait.
+    if (spacing_.isActive()) {
+        pending_ = true;
+        return;
+    }
+    write(false);
+    spacing_.start();
+}
+
+void TallyStore::spacingPassed()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    write(false);
+    spacing_.start();
+}
+
 void TallyStore::writePending()
 {
-    if (!pending_.isActive())
+    if (!pending_)
         return;
-    pending_.stop();
+    pending_ = false;
     write(false);
 }
 
@@ -98,7 +116,8 @@ void TallyStore::close()
 {
     if (!following_)
         return;
-    pending_.stop();
+    pending_ = false;
+    spacing_.stop();
     write(true);
     following_ = false;
 }
