@@ -183,6 +183,9 @@ void MainWindow::setupPanelsLook()
 
     // A font size no other control has: loaded when its page first shows.
     gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
+    // As in the member lists: a long line broken only at word boundaries lays
+    // out in time growing with the square of its length.
+    ui_.编辑框15->setWordWrapMode(QTextOption::WrapAnywhere);
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
     ui_.超级列表框1->setColumnWidth(0, 75);

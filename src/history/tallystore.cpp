@@ -1,6 +1,7 @@
 #include "history/tallystore.h"
 
 #include "core/tallyfile.h"
+#include "core/text.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "gui/program.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,34 @@ void closeFollowingStore()
 {
     if (followingStore)
         followingStore->close();
+}
+
+// As many characters as the host may type into a total.
+constexpr int totalTypingLimit = 6;
+
+// A text the host could have typed into a total, or one the tally wrote
+// there (a finite number's own text).
+bool possibleTotal(const std::string& bytes)
+{
+    if (gui::decode(bytes).size() <= totalTypingLimit)
+        return true;
+    const double value = text::number(bytes);
+    return std::isfinite(value) && text::ofReal(value) == bytes;
+}
+
+// Whether a saved tally holds only what typing and the tally's own sums could
+// have put into the controls: a file with a valid checksum may still have
+// been written by hand.
+bool possibleTally(const TallyState& state)
+{
+    for (const std::string* field : {&state.lollipopName, &state.duckName, &state.lollipopTotal, &state.duckTotal,
+                                     &state.gap, &state.lollipopMembers, &state.duckMembers}) {
+        if (gui::encode(gui::decode(*field)) != *field)
+            return false; // not the encoding of any text
+    }
+    const auto oneLine = [](const std::string& name) { return name.find_first_of("\r\n") == std::string::npos; };
+    return oneLine(state.lollipopName) && oneLine(state.duckName) && possibleTotal(state.lollipopTotal)
+        && possibleTotal(state.duckTotal) && possibleTotal(state.gap);
 }
 
 std::vector<std::string> fieldsOf(const TallyState& state)
@@ -67,8 +98,10 @@ TallyStore::Previous TallyStore::readPrevious() const
     const auto& fields = decoded.saved.fields;
     if (decoded.outcome != tallyfile::Outcome::Read || fields.size() != 7)
         return {Found::Damaged, {}};
-    return {decoded.saved.closed ? Found::Closed : Found::Open,
-            {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]}};
+    TallyState state{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    if (!possibleTally(state))
+        return {Found::Damaged, {}};
+    return {decoded.saved.closed ? Found::Closed : Found::Open, std::move(state)};
 }
 
 void TallyStore::follow(Tally& tally, bool writeNow)

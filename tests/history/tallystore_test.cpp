@@ -166,6 +166,20 @@ void TallyStoreTest::nextStart_data()
                              << true << true;
     QTest::newRow("another program's file") << QByteArray("[General]\nkey=value\n") << false << "确定"
                                             << damagedText << "" << true << true;
+    // Valid checksums around values no typing or sum could have given.
+    QTest::newRow("a long sum the tally wrote, restored") << savedTally(false, "12345678", "521") << false << "恢复"
+                                                          << restoreText << "12345678" << true << true;
+    QTest::newRow("total of 400 digits") << savedTally(false, std::string(400, '9'), "521") << false << "确定"
+                                         << damagedText << "" << true << true;
+    QTest::newRow("gap of a number text no sum writes")
+        << QByteArray::fromStdString(tallyfile::encode({false, {members, members, "1", "2", "0000001", "", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
+    QTest::newRow("member list that is no text")
+        << QByteArray::fromStdString(tallyfile::encode({false, {members, members, "1314", "", "", "\xff\xfe", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
+    QTest::newRow("team name of two lines")
+        << QByteArray::fromStdString(tallyfile::encode({false, {"a\nb", members, "1314", "", "", "", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
     QTest::newRow("newer version: left untouched") << QByteArray("VORLIX TALLY\nversion 9\nwhatever\n") << false
                                                    << "" << "" << "" << false << false;
 }
