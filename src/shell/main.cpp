@@ -1,6 +1,7 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
 #include "gui/appsettings.h"
+#include "gui/controls.h"
 #include "gui/endsignals.h"
 #include "gui/look.h"
 #include "gui/messagebox.h"

@@ -31,9 +31,9 @@ void fillDisk(const QString& filler)
     QFile file(filler);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'x');
-    while (file.write(block) == block.size()) {
+    while (file.write(block) > 0) { // the last write may be short, the one after it fails
     }
-    QCOMPARE(file.error(), QFileDevice::WriteError);
+    QCOMPARE(file.error(), QFileDevice::ResourceError); // no space left
 }
 
 } // namespace

@@ -236,7 +236,6 @@ private slots:
     void neverReadingPages()
     {
         OverlayServer server({.request = {}, .maxRequests = 16, .maxPages = 16,
-                              .headTimeout = std::chrono::milliseconds(5000),
                               .stalledPage = std::chrono::milliseconds(1500)});
         const quint16 port = server.start(0);
         std::vector<std::unique_ptr<QTcpSocket>> stalled;
