@@ -44,9 +44,12 @@ def one_kill(program, work, run, delay):
         if window is None:
             raise SystemExit("no main window within 30 s")
         subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
-        time.sleep(0.5)  # the tally store follows the tally once the first frame is out
+        # The tally store follows the tally once the first frame is out and the
+        # engine is written: on a loaded machine that can take a second.
+        time.sleep(2)
+        # The clock starts once the X server has the click.
+        subprocess.run(["xdotool", "mousemove", "--window", window, "21", "232", "click", "1"], capture_output=True)
         clicked = time.monotonic()
-        subprocess.Popen(["xdotool", "mousemove", "--window", window, "21", "232", "click", "1"])
         on_disk = None
         kill_at = clicked + delay
         while time.monotonic() < kill_at:
