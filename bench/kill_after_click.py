@@ -40,18 +40,21 @@ def one_kill(program, work, run, delay):
     process = subprocess.Popen([program], cwd=work, env={**os.environ, "XDG_DATA_HOME": data},
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = main_window(process.pid)
-        if window is None:
+        if main_window(process.pid) is None:
             raise SystemExit("no main window within 30 s")
-        subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
         # The tally store follows the tally once the first frame is out and the
-        # engine is written: on a loaded machine that can take a second.
+        # engine is written: on a loaded machine that can take a second. The
+        # window is looked up again then: one seen while the program starts
+        # may be gone.
         time.sleep(2)
-        # The clock starts once the X server has the click.
-        subprocess.run(["xdotool", "mousemove", "--window", window, "21", "232", "click", "1"], capture_output=True)
+        window = main_window(process.pid)
+        subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
+        # The clock starts as xdotool is started; the kill comes delay after
+        # the X server has the click (xdotool has ended).
         clicked = time.monotonic()
+        subprocess.run(["xdotool", "mousemove", "--window", window, "21", "232", "click", "1"], capture_output=True)
         on_disk = None
-        kill_at = clicked + delay
+        kill_at = time.monotonic() + delay
         while time.monotonic() < kill_at:
             if on_disk is None and holds_click(state):
                 on_disk = time.monotonic() - clicked
@@ -60,7 +63,7 @@ def one_kill(program, work, run, delay):
         process.wait()
         kept = holds_click(state)
         if on_disk is None and kept:
-            on_disk = delay  # reached the disk between the last look and the kill
+            on_disk = kill_at - clicked  # reached the disk between the last look and the kill
         return on_disk, kept
     finally:
         if process.poll() is None:
