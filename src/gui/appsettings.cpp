@@ -1,5 +1,6 @@
 #include "gui/appsettings.h"
 
+#include "gui/program.h"
 #include "gui/savefile.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 
 namespace gui {
 
@@ -25,7 +25,7 @@ AppSettings::AppSettings(QString file)
 
 QString AppSettings::defaultFile()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("settings.json");
+    return QDir(configDirectory()).filePath("settings.json");
 }
 
 void AppSettings::load() const
