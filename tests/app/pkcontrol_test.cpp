@@ -45,8 +45,8 @@ class PkControlTest : public QObject {
         window_->pk().timerAction().trigger();
         QWidget* pk = window_->pk().pkWindow();
         auto* length = find<QComboBox>(pk, QStringLiteral("pkLength"));
-        length->lineEdit()->selectAll();
-        QTest::keyClicks(length->lineEdit(), typedLength);
+        // As an input method hands it over: the whole text at once.
+        length->lineEdit()->setText(typedLength);
         click(pk, QStringLiteral("pkStartPause"));
         return pk;
     }
