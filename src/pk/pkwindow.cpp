@@ -92,7 +92,7 @@ void PkWindow::setupControls()
     layout->addWidget(sound_);
     layout->addWidget(lock_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(260);
+    setMinimumWidth(300);
 
     connect(startPause_, &QPushButton::clicked, this, [this] { startOrPauseClicked(); });
     connect(end_, &QPushButton::clicked, &match_, [this] { match_.end(); });
