@@ -92,6 +92,8 @@ private slots:
         QCOMPARE(find<QPushButton>(pk, QStringLiteral("pkStartPause"))->text(), QStringLiteral("暂停"));
         QVERIFY(pk->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(pk->geometry().left() > window_->geometry().right());
+        // The signal the sound option plays is part of the program.
+        QVERIFY(QFile::exists(QStringLiteral(":/pk/beep.wav")));
 
         click(pk, QStringLiteral("pkEnd"));
         const QString result = QStringLiteral("本轮PK结束：棒棒糖队 胜！1314 比 0");
