@@ -78,6 +78,8 @@ void PkWindow::setupControls()
     message_->setAlignment(Qt::AlignCenter);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setFont(gui::songFont(14, true));
+    // "本轮PK结束：棒棒糖队 胜！1314 比 521" on one line; the window takes its width from here.
+    message_->setMinimumWidth(QFontMetrics(message_->font()).horizontalAdvance(QStringLiteral("本轮PK结束：棒棒糖队 胜！13140 比 5210")));
 
     sound_ = new QCheckBox(QStringLiteral("最后10秒提示音"), this);
     sound_->setObjectName(QStringLiteral("pkSound"));
@@ -92,7 +94,6 @@ void PkWindow::setupControls()
     layout->addWidget(sound_);
     layout->addWidget(lock_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(300);
 
     connect(startPause_, &QPushButton::clicked, this, [this] { startOrPauseClicked(); });
     connect(end_, &QPushButton::clicked, &match_, [this] { match_.end(); });
