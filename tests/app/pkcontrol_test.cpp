@@ -85,6 +85,7 @@ private slots:
     {
         find<QLineEdit>(window_, QStringLiteral("编辑框11"))->setText(QStringLiteral("主播正在打的字"));
         click(window_, QStringLiteral("按钮7")); // 棒棒糖队 1314
+        window_->move(0, 0); // room on the right of the small offscreen screen
         QWidget* pk = startRound(QStringLiteral("０：１０")); // as a Chinese input method types it
         QCOMPARE(window_->pk().match().phase(), pk::Phase::Running);
         QCOMPARE(window_->pk().match().view().lengthSeconds, 10);
