@@ -88,7 +88,8 @@ int main(int argc, char* argv[])
             mainWindow->overlay().restoreChoice();
         gui::AppSettings settings;
         mainWindow->quickAddShortcuts().start(settings);
-        resumeTally(tallyStore, mainWindow->tally());
+        mainWindow->pk().startShortcuts(settings);
+        mainWindow->pk().resumeSaved(resumeTally(tallyStore, mainWindow->tally()));
     });
     app.exec();
 
