@@ -4,7 +4,9 @@
 #include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/firstshow.h"
+#include "gui/fittext.h"
 #include "gui/look.h"
+#include "gui/namewrap.h"
 #include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/windows.h"
@@ -19,8 +21,10 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -58,6 +62,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , prizeDraw_(*this, *ui_.按钮19, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
+    , pk_(*this, ui_, tally_, banner_, tray_.menu())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));
@@ -152,9 +157,10 @@ void MainWindow::setupLook()
         styled->setFont(gui::songFont(12));
 
     const QColor red(Qt::red);
-    for (QWidget* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
+    for (QLineEdit* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
         total->setFont(gui::songFont(24, true));
         setColour(total, QPalette::Text, red);
+        gui::shrinkToFit(total);
     }
     // Three pixels between the members' lines: the face's own lines touch.
     QTextBlockFormat spaced;
@@ -162,10 +168,7 @@ void MainWindow::setupLook()
     for (QTextEdit* members : {ui_.编辑框5, ui_.编辑框6}) {
         members->setFont(gui::songFont(15, true));
         setColour(members, QPalette::Text, red);
-        // Breaking a long word only at its boundaries costs time growing with
-        // the square of its length: a 100 KB paste without spaces froze the
-        // window. Breaking anywhere lays out in linear time.
-        members->setWordWrapMode(QTextOption::WrapAnywhere);
+        gui::wrapBetweenNames(members);
         // Part of the control's look, not an edit the host could undo.
         members->setUndoRedoEnabled(false);
         QTextCursor(members->document()).setBlockFormat(spaced);
@@ -193,6 +196,21 @@ void MainWindow::setupPanelsLook()
 
     // A font size no other control has: loaded when its page first shows.
     gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
+    // As in the member lists: a long line broken only at word boundaries lays
+    // out in time growing with the square of its length.
+    ui_.编辑框15->setWordWrapMode(QTextOption::WrapAnywhere);
+    // An ad is a few lines. Every key typed into a line lays the whole line
+    // out again: after a pasted megabyte each key took a second, so a longer
+    // text is cut to the limit.
+    QObject::connect(ui_.编辑框15, &QPlainTextEdit::textChanged, ui_.编辑框15, [edit = ui_.编辑框15] {
+        constexpr int guildAdLimit = 10'000;
+        if (edit->document()->characterCount() - 1 <= guildAdLimit)
+            return;
+        QTextCursor cut(edit->document());
+        cut.setPosition(guildAdLimit);
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    });
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
     ui_.超级列表框1->setColumnWidth(0, 75);

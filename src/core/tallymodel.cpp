@@ -91,22 +91,28 @@ Model::Listening Model::listen(Listener listener) const
     return listening;
 }
 
-void Model::add(Team team, double amount)
+bool Model::add(Team team, double amount)
 {
+    if (addsAllowed && !addsAllowed())
+        return false;
     TallyState next = state_;
     std::string& total = totalOf(next, team);
     total = text::ofReal(text::number(total) + amount);
     change(std::move(next), Change::Step);
+    return true;
 }
 
-void Model::customAdd(Team team, std::string_view typedAmount)
+bool Model::customAdd(Team team, std::string_view typedAmount)
 {
+    if (addsAllowed && !addsAllowed())
+        return false;
     TallyState next = state_;
     std::string& total = totalOf(next, team);
     total = text::ofReal(text::number(typedAmount) + text::number(total));
     if (team == Team::Duck)
         next.gap = text::ofReal(text::number(next.lollipopTotal) - text::number(next.duckTotal));
     change(std::move(next), Change::Step);
+    return true;
 }
 
 void Model::refreshGap()

@@ -20,6 +20,9 @@ enum class Team { Lollipop, Duck };
 inline constexpr std::u16string_view lollipopTitle = u"棒棒糖队";
 inline constexpr std::u16string_view duckTitle = u"小黄鸭队";
 
+// As many characters as the host may type into a total or the gap.
+inline constexpr int totalTypingLimit = 6;
+
 // " 队 员 ": the member lists' caption at the start and after a reset.
 const std::string& membersCaption();
 
@@ -62,11 +65,15 @@ public:
     // Every later change is reported to listener while the result is kept.
     [[nodiscard]] Listening listen(Listener listener) const;
 
+    // Asked before each add and custom add; an add it refuses changes nothing
+    // and returns false.
+    std::function<bool()> addsAllowed;
+
     // total := total + amount (the quick adds and any amount from outside).
-    void add(Team team, double amount);
+    bool add(Team team, double amount);
     // The custom adds: total := amount + total, amount as typed. The duck's
     // also writes the signed gap, lollipop minus duck, until the next refresh.
-    void customAdd(Team team, std::string_view typedAmount);
+    bool customAdd(Team team, std::string_view typedAmount);
     // The gap refresh: the size of the difference.
     void refreshGap();
     // "设置队伍": the captions over the member lists.

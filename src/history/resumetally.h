@@ -7,4 +7,6 @@
 class TallyStore;
 namespace tally { class Model; }
 
-void resumeTally(TallyStore& store, tally::Model& tally);
+// True when the tally shown is the one the unclean end left: restored, or
+// no different from a fresh one.
+bool resumeTally(TallyStore& store, tally::Model& tally);

@@ -2,6 +2,7 @@
 
 #include "core/tallyfile.h"
 #include "core/tallymodel.h"
+#include "core/text.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "gui/program.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -26,14 +29,38 @@ void closeFollowingStore()
         followingStore->close();
 }
 
+// A text the host could have typed into a total, or one the tally wrote
+// there (a finite number's own text).
+bool possibleTotal(const std::string& bytes)
+{
+    if (gui::decode(bytes).size() <= tally::totalTypingLimit)
+        return true;
+    const double value = text::number(bytes);
+    return std::isfinite(value) && text::ofReal(value) == bytes;
+}
+
+// Whether a saved tally holds only what typing and the tally's own sums could
+// have put into the controls: a file with a valid checksum may still have
+// been written by hand.
+bool possibleTally(const TallyState& state)
+{
+    for (tally::Field field : tally::fields) {
+        if (gui::encode(gui::decode(state.*field)) != state.*field)
+            return false; // not the encoding of any text
+    }
+    const auto oneLine = [](const std::string& name) { return name.find_first_of("\r\n") == std::string::npos; };
+    return oneLine(state.lollipopName) && oneLine(state.duckName) && possibleTotal(state.lollipopTotal)
+        && possibleTotal(state.duckTotal) && possibleTotal(state.gap);
+}
+
 } // namespace
 
 TallyStore::TallyStore(QString file)
     : file_(std::move(file))
 {
-    pending_.setSingleShot(true);
-    pending_.setInterval(writeDelayMs);
-    QObject::connect(&pending_, &QTimer::timeout, &pending_, [this] { write(false); });
+    spacing_.setSingleShot(true);
+    spacing_.setInterval(writeSpacingMs);
+    QObject::connect(&spacing_, &QTimer::timeout, &spacing_, [this] { spacingPassed(); });
 }
 
 TallyStore::~TallyStore()
@@ -61,6 +88,8 @@ TallyStore::Previous TallyStore::readPrevious() const
     const std::optional<TallyState> state = tally::fromFields(decoded.saved.fields);
     if (decoded.outcome != tallyfile::Outcome::Read || !state)
         return {Found::Damaged, {}};
+    if (!possibleTally(*state))
+        return {Found::Damaged, {}};
     return {decoded.saved.closed ? Found::Closed : Found::Open, *state};
 }
 
@@ -68,22 +97,40 @@ void TallyStore::follow(tally::Model& tally, bool writeNow)
 {
     following_ = true;
     last_ = tally.state();
-    listening_ = tally.listen([this](const TallyState& state, tally::Change) {
-        last_ = state;
-        if (!pending_.isActive())
-            pending_.start();
-    });
+    listening_ = tally.listen([this](const TallyState& state, tally::Change) { changed(state); });
     followingStore = this;
     gui::registerExitRoutine(&closeFollowingStore);
     if (writeNow)
         write(false);
 }
 
+void TallyStore::changed(const TallyState& state)
+{
+    last_ = state;
+    // A kill right after the host's click must not lose it: only changes
+    // that come hard on the heels of a write wait.
+    if (spacing_.isActive()) {
+        pending_ = true;
+        return;
+    }
+    write(false);
+    spacing_.start();
+}
+
+void TallyStore::spacingPassed()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    write(false);
+    spacing_.start();
+}
+
 void TallyStore::writePending()
 {
-    if (!pending_.isActive())
+    if (!pending_)
         return;
-    pending_.stop();
+    pending_ = false;
     write(false);
 }
 
@@ -91,7 +138,8 @@ void TallyStore::close()
 {
     if (!following_)
         return;
-    pending_.stop();
+    pending_ = false;
+    spacing_.stop();
     write(true);
     listening_.leave();
     following_ = false;

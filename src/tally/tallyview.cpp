@@ -11,9 +11,6 @@
 
 namespace {
 
-// The host may type at most this many characters into a total.
-constexpr int totalTypingLimit = 6;
-
 // The control that shows each field.
 struct Shown {
     tally::Field field;
@@ -56,7 +53,7 @@ TallyView::TallyView(Ui::MainWindow& ui, QTimer& 时钟2, tally::Model& model)
     QObject::connect(&时钟2, &QTimer::timeout, ui.编辑框7, [this] { 时钟2_tick(); });
 
     for (QLineEdit* total : {ui.编辑框1, ui.编辑框2, ui.编辑框7})
-        gui::limitTyping(total, totalTypingLimit);
+        gui::limitTyping(total, tally::totalTypingLimit);
 
     typed_.setSingleShot(true);
     typed_.setInterval(0);
@@ -106,15 +103,16 @@ void TallyView::handTyping()
 void TallyView::按钮8_clicked()
 {
     handTyping();
-    model_.customAdd(tally::Team::Lollipop, gui::text(ui_.编辑框8));
-    gui::setText(ui_.编辑框8, "");
+    // A refused add keeps the amount typed.
+    if (model_.customAdd(tally::Team::Lollipop, gui::text(ui_.编辑框8)))
+        gui::setText(ui_.编辑框8, "");
 }
 
 void TallyView::按钮15_clicked()
 {
     handTyping();
-    model_.customAdd(tally::Team::Duck, gui::text(ui_.编辑框9));
-    gui::setText(ui_.编辑框9, "");
+    if (model_.customAdd(tally::Team::Duck, gui::text(ui_.编辑框9)))
+        gui::setText(ui_.编辑框9, "");
 }
 
 void TallyView::时钟2_tick()
