@@ -57,6 +57,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
+    , controlDispatch_(ui_, tally_, undo_, banner_)
+    , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));

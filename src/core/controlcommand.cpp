@@ -156,8 +156,8 @@ std::optional<Refusal> readFields(Command& command, const json::Object& object)
         if (!isNumber(*seconds))
             return badField("\"seconds\" must be a number");
         const auto n = wholeNumber(*seconds);
-        if (!n || *n < 1 || *n > maxRoundSeconds)
-            return refusal(422, "out_of_range", "\"seconds\" must be a whole number from 1 to 86400");
+        if (!n || *n < pk::shortestLengthSeconds || *n > pk::longestLengthSeconds)
+            return refusal(422, "out_of_range", "\"seconds\" must be a whole number from 10 to 5999");
         command.seconds = *n;
         return std::nullopt;
     }

@@ -6,8 +6,10 @@
 //   POST /api/v1/undo, /redo
 //   POST /api/v1/reset             {"confirm": true}
 //   POST /api/v1/banner            {"text": "..."}
-//   POST /api/v1/round/start       {"seconds": n} (optional), /pause, /resume, /end
+//   POST /api/v1/round/start       {"seconds": 10..5999} (optional), /pause, /resume, /end
 // Every POST may carry "requestId" (see replaywindow.h).
+#include "core/pkround.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,7 +43,6 @@ struct Refusal {
 };
 
 constexpr std::int64_t maxAmount = 999'999'999;
-constexpr std::int64_t maxRoundSeconds = 24 * 60 * 60;
 constexpr std::size_t maxRequestIdBytes = 128;
 
 // path is the request target's path (no query); body may be empty where the

@@ -14,7 +14,7 @@ ControlApi::Reply refusal(const control::Refusal& refused)
 {
     ControlApi::Reply reply{refused.status, QByteArray::fromStdString(refused.json()), {}};
     if (!refused.allow.empty())
-        reply.headers.append({"Allow", QByteArray::fromStdString(refused.allow)});
+        reply.headers.append({QByteArray("Allow"), QByteArray::fromStdString(refused.allow)});
     return reply;
 }
 
@@ -51,7 +51,7 @@ ControlApi::Reply ControlApi::answer(const QHttpServerRequest& request)
 {
     if (!limiter_.admit(clockMs_())) {
         Reply reply = refusal({429, "too_many_requests", "more than 50 requests in a second; try again shortly", {}});
-        reply.headers.append({"Retry-After", "1"});
+        reply.headers.append({QByteArray("Retry-After"), QByteArray("1")});
         return reply;
     }
     // Whatever stands in the address ends up in logs and histories: the
@@ -60,7 +60,7 @@ ControlApi::Reply ControlApi::answer(const QHttpServerRequest& request)
         return refusal({400, "bad_request", "no query parameters; the token goes in the Authorization header", {}});
     if (!authorised(request)) {
         Reply reply = refusal({401, "unauthorized", "send the token as \"Authorization: Bearer <token>\"", {}});
-        reply.headers.append({"WWW-Authenticate", "Bearer"});
+        reply.headers.append({QByteArray("WWW-Authenticate"), QByteArray("Bearer")});
         return reply;
     }
 
@@ -77,7 +77,7 @@ ControlApi::Reply ControlApi::answer(const QHttpServerRequest& request)
             if (first->fingerprint != command.fingerprint())
                 return refusal({422, "request_id_reused", "this requestId was already used for another request", {}});
             Reply reply{first->status, QByteArray::fromStdString(first->body), {}};
-            reply.headers.append({"Idempotent-Replayed", "true"});
+            reply.headers.append({QByteArray("Idempotent-Replayed"), QByteArray("true")});
             return reply;
         }
     }

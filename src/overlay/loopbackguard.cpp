@@ -31,7 +31,7 @@ QByteArray apiError(int status)
     case 413: return R"({"error":"too_large","message":"the body is over 4096 bytes"})";
     case 503: return R"({"error":"busy","message":"too many connections"})";
     }
-    return R"({"error":"bad_request","message":")" + reason(status).toLower() + ""}";
+    return R"({"error":"bad_request","message":")" + reason(status).toLower() + R"("})";
 }
 
 void refuse(QTcpSocket* socket, int status, bool api = false)

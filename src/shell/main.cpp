@@ -10,10 +10,12 @@
 #include "shell/fontconfigpreload.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
+#include "shell/sendcommand.h"
 #include "shell/startup.h"
 #include "main_pixels.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTimer>
 
@@ -31,6 +33,12 @@ int main(int argc, char* argv[])
             + shell::helpText().toLocal8Bit();
         std::fputs(text.constData(), options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
+    }
+
+    if (options.send) {
+        // No window and no display: one request to the program already running.
+        QCoreApplication app(argc, argv);
+        return shell::sendCommand(*options.send);
     }
 
     shell::tuneMemoryAllocator();
@@ -60,6 +68,7 @@ int main(int argc, char* argv[])
             mainWindow->overlay().startForThisRun(*port);
         else
             mainWindow->overlay().restoreChoice();
+        mainWindow->remoteControl().restoreChoice();
         mainWindow->quickAddShortcuts().start(gui::AppSettings());
         resumeTally(tallyStore, mainWindow->tally());
     });
