@@ -98,6 +98,11 @@ QByteArray RemoteControl::regenerateToken()
     return token;
 }
 
+RemoteControlWindow* RemoteControl::window()
+{
+    return window_;
+}
+
 void RemoteControl::openWindow()
 {
     if (!window_)

@@ -44,7 +44,7 @@ public:
     QAction& action() { return *action_; }
     void openWindow();
     // Null until first opened.
-    RemoteControlWindow* window() { return window_; }
+    RemoteControlWindow* window();
 
 private:
     QWidget& mainWindow_;
