@@ -7,6 +7,7 @@
 #include "gui/appsettings.h"
 #include "gui/controls.h"
 #include "gui/controltoken.h"
+#include "gui/program.h"
 
 #include <QAction>
 #include <QApplication>
