@@ -87,7 +87,7 @@ shots=${VORLIX_CONTROL_SHOTS:-$artifacts}
 python3 "$(dirname "$0")/overlay_browser.py" e2e "http://127.0.0.1:$port/" "$shots" -- "$binary" --send add 1 10 \
   || fail "the overlay page did not show --send's add"
 state=$(send state)
-[[ "$state" == *'"name":"棒棒糖队","label":" 队 员 ","total":"10"'* ]] || fail "the window's total after --send add: $state"
+[[ "$state" == *'"name":"棒棒糖队","team":1,"total":"10"'* ]] || fail "the window's total after --send add: $state"
 shot control_after_add
 
 try_send banner "感谢老板的火箭"
