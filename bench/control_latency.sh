@@ -49,13 +49,13 @@ def report(name, results):
     print(f"{name}: {len(times)} adds, median {statistics.median(times):.2f} ms, "
           f"worst {max(times):.2f} ms, refused {refused}")
 
-# Sequential, 45 a second: under the limit of 50 in any second.
+# Sequential, each at least 1/45 s after the one before: under the limit of
+# 50 in any second, with no catching up after a slow answer.
 results = []
-next_at = time.perf_counter()
 for _ in range(adds):
-    next_at += 1 / 45
+    started = time.perf_counter()
     results.append(add())
-    time.sleep(max(0, next_at - time.perf_counter()))
+    time.sleep(max(0, started + 1 / 45 - time.perf_counter()))
 report(f"{adds} sequential", results)
 time.sleep(1.1)
 

@@ -105,8 +105,12 @@ RemoteControlWindow* RemoteControl::window()
 
 void RemoteControl::openWindow()
 {
-    if (!window_)
+    if (!window_) {
         window_ = new RemoteControlWindow(*this, &mainWindow_);
+        window_->adjustSize();
+        // Over the main window, where the host is looking.
+        window_->move(mainWindow_.frameGeometry().center() - window_->rect().center());
+    }
     window_->refresh();
     window_->showNormal();
     window_->raise();
