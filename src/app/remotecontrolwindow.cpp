@@ -24,7 +24,6 @@ RemoteControlWindow::RemoteControlWindow(RemoteControl& control, QWidget* parent
 {
     setObjectName(QStringLiteral("remoteControlWindow"));
     setWindowTitle(QStringLiteral("允许其他程序控制"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* grid = new QGridLayout(this);
     switch_ = new QCheckBox(QStringLiteral("允许其他程序控制比分（机器人、按键盒、脚本）"), this);
