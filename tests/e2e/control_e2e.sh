@@ -83,7 +83,8 @@ state=$(send state)
 [[ "$state" == *'"total":""'* ]] || fail "a page from another origin changed the tally: $state"
 
 # The overlay page in Chromium sees --send's add, as the window does.
-shots=${VORLIX_CONTROL_SHOTS:-$artifacts}
+# Its own folder, so the overlay run's pictures of the page stay.
+shots=${VORLIX_CONTROL_SHOTS:-$artifacts/control_page}
 python3 "$(dirname "$0")/overlay_browser.py" e2e "http://127.0.0.1:$port/" "$shots" -- "$binary" --send add 1 10 \
   || fail "the overlay page did not show --send's add"
 state=$(send state)
