@@ -33,7 +33,7 @@ Options parseOptions(const QStringList& arguments)
     return options;
 }
 
-QString helpText()
+QString helpText(const QString& keys)
 {
     return QStringLiteral(
         "Usage: vorlix [options]\n"
@@ -44,7 +44,8 @@ QString helpText()
         "                  end (control by other programs must be on):\n"
         "                  state | add 1|2 AMOUNT | undo | redo | reset | banner TEXT |\n"
         "                  round start [SECONDS] | round pause | round resume | round end\n"
-        "  -h, --help      print this help and end\n");
+        "  -h, --help      print this help and end\n")
+        + (keys.isEmpty() ? QString() : u'\n' + keys);
 }
 
 } // namespace shell

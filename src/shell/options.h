@@ -4,7 +4,7 @@
 // running program a control command.
 //   --overlay=PORT   show the tally to the streaming software on that port
 //   --send COMMAND…  send a command to the running program and end
-//   --help           print the options and end
+//   --help           print the options and the quick-add keys, and end
 // Other arguments are ignored, as they always were.
 #include <QString>
 #include <QStringList>
@@ -22,6 +22,7 @@ struct Options {
 
 // arguments as in argv, the program's name first.
 Options parseOptions(const QStringList& arguments);
-QString helpText();
+// keys: the quick-add keys in force, listed after the options.
+QString helpText(const QString& keys = {});
 
 } // namespace shell
