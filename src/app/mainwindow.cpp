@@ -61,6 +61,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
+    , controlDispatch_(ui_, tally_, undo_, banner_, pk_)
+    , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
     , pk_(*this, ui_, tally_, banner_, tray_.menu())
 {
