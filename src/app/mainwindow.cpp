@@ -61,6 +61,14 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, *ui_.按钮19, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
+    , controlDispatch_(
+          tally_,
+          [this] {
+              tallyView_.按钮1_clicked();
+              按钮1_clicked();
+          },
+          undo_, banner_, pk_)
+    , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
     , pk_(*this, ui_, tally_, banner_, tray_.menu())
 {

@@ -68,9 +68,36 @@ quint16 OverlayControl::start(quint16 port)
             return 0;
         }
     }
+    server_->showPage(true);
+    pageOn_ = true;
     server_->publish(state());
     action_->setChecked(true);
     return server_->port();
+}
+
+overlay::Overlay* OverlayControl::serverForControl()
+{
+    if (!server_) {
+        server_ = overlay::makeOverlay();
+        if (!server_ || server_->start(rememberedPort()) == 0) {
+            server_.reset();
+            return nullptr;
+        }
+        server_->showPage(false);
+        server_->publish(state());
+    }
+    controlOn_ = true;
+    return server_.get();
+}
+
+void OverlayControl::releaseControl()
+{
+    controlOn_ = false;
+    if (!server_)
+        return;
+    server_->setControl(nullptr, {});
+    if (!pageOn_)
+        server_.reset();
 }
 
 quint16 OverlayControl::rememberedPort() const
@@ -104,7 +131,11 @@ quint16 OverlayControl::startForThisRun(quint16 port)
 void OverlayControl::setOn(bool on)
 {
     if (!on) {
-        server_.reset();
+        pageOn_ = false;
+        if (controlOn_ && server_)
+            server_->showPage(false);
+        else
+            server_.reset();
         action_->setChecked(false);
         saveChoice({{onKey, "off"}});
         return;

@@ -2,7 +2,9 @@
 // Turns the overlay for the streaming software on and off and keeps it fed:
 // every change of the totals, the gap and the banner reaches the page. The
 // switch is one checkable item, after a separator in the tray menu and in the
-// main window's own right-click menu. The server is made when first turned on.
+// main window's own right-click menu. The server is made when first turned on;
+// the control API shares it, so it also runs, with the page hidden, while
+// only the control API is on.
 #include "core/tallymodel.h"
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
@@ -35,8 +37,17 @@ public:
 
     QAction& action() { return *action_; }
     // Null while off.
-    overlay::Overlay* server() { return server_.get(); }
+    overlay::Overlay* server() { return pageOn_ ? server_.get() : nullptr; }
     overlay::OverlayState state() const;
+
+    // The server for the control API: the page's, or one started at the
+    // remembered port with the page hidden. Null when none could start.
+    overlay::Overlay* serverForControl();
+    // The control API is off: its routes close, and the server goes unless
+    // the page is on.
+    void releaseControl();
+    // The server, whatever it runs for; null when none runs.
+    overlay::Overlay* runningServer() { return server_.get(); }
 
 private:
     quint16 start(quint16 port);
@@ -52,6 +63,8 @@ private:
     QAction* action_;
     gui::AppSettings settings_;
     std::unique_ptr<overlay::Overlay> server_;
+    bool pageOn_ = false;
+    bool controlOn_ = false;
     quint64 bannerChanges_ = 0;
     tally::Model::Listening listening_;
 };

@@ -164,9 +164,7 @@ void PkControl::roundEnded(const QString& announcement)
 // The banner scrolls the result; what the host was typing for the banner stays.
 void PkControl::announce(const QString& text)
 {
-    const std::string typed = gui::text(ui_.编辑框11);
-    banner_.push(gui::encode(text));
-    gui::setText(ui_.编辑框11, typed);
+    banner_.announce(gui::encode(text));
 }
 
 bool PkControl::addsAllowed()

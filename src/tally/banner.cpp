@@ -121,14 +121,19 @@ void Banner::placeLabel()
     placed_ = true;
 }
 
-void Banner::push(std::string message)
+void Banner::announce(std::string message)
 {
     if (!placed_)
         placeLabel();
     message_ = std::move(message);
     gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
-    gui::setText(ui_.编辑框11, "");
     emit notifier_.changed();
+}
+
+void Banner::push(std::string message)
+{
+    announce(std::move(message));
+    gui::setText(ui_.编辑框11, "");
 }
 
 void Banner::clear()

@@ -23,8 +23,11 @@ public:
     Banner(Ui::MainWindow& ui, QTimer& 时钟4);
 
     // Replaces whatever scrolls with message behind a fresh lead-in and
-    // empties the input 编辑框11, as every push does. The prize draw's call.
+    // empties the input 编辑框11, as the host's push does. The prize draw's call.
     void push(std::string message);
+    // The same push of a message that did not come through 编辑框11, which
+    // keeps whatever the host is typing there (the PK result, other programs).
+    void announce(std::string message);
 
     // Ends whatever scrolls at once (the tally's reset).
     void clear();
@@ -49,6 +52,7 @@ private:
     // the first push, not at start: measuring loads the banner's font, which
     // an empty banner does not need.
     void placeLabel();
+    void show(const std::string& message);
 
     bool placed_ = false;
     Ui::MainWindow& ui_;

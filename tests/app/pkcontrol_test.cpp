@@ -67,11 +67,11 @@ private slots:
     void itemsFollowTheOthers()
     {
         const QList<QAction*> tray = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        QCOMPARE(tray.size(), 11);
+        QCOMPARE(tray.size(), 12);
         QCOMPARE(tray[4], &window_->overlay().action());
-        QVERIFY(tray[8]->isSeparator());
-        QCOMPARE(tray[9]->text(), QStringLiteral("PK 计时…"));
-        QCOMPARE(tray[10]->text(), QStringLiteral("PK 记录…"));
+        QVERIFY(tray[9]->isSeparator());
+        QCOMPARE(tray[10]->text(), QStringLiteral("PK 计时…"));
+        QCOMPARE(tray[11]->text(), QStringLiteral("PK 记录…"));
         const QList<QAction*> own = window_->actions();
         QCOMPARE(own.mid(own.size() - 3, 2).last(), &window_->pk().timerAction());
         QCOMPARE(own.last(), &window_->pk().recordAction());
