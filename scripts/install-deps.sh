@@ -19,6 +19,8 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
   # assets recipe
   sox zbar-tools
+  # the hosts' guide: Markdown to HTML
+  cmark-gfm
 )
 
 missing=()

@@ -58,6 +58,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
+    , guide_(*this, tray_.menu(), guidePlaces())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));

@@ -4,6 +4,7 @@
 // forms/mainwindowpanels.ui when they first open; the subsystems attached to
 // it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
+#include "app/guidemenu.h"
 #include "app/overlaycontrol.h"
 #include "app/quickaddshortcuts.h"
 #include "calc/calculator.h"
@@ -47,6 +48,7 @@ public:
     OverlayControl& overlay() { return overlay_; }
     TallyUndo& undo() { return undo_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
+    GuideMenu& guide() { return guide_; }
 
     // Builds the overlay panels with the games and sliders on them; the
     // settings panel's first opening does, so the start-up does not pay for
@@ -100,5 +102,7 @@ private:
     // After the overlay switch in both menus.
     TallyUndo undo_;
     QuickAddShortcuts quickAddShortcuts_;
+    // Last in both menus.
+    GuideMenu guide_;
     QPointer<CatWindow> catWindow_;
 };
