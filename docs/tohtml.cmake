@@ -6,7 +6,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmark-gfm failed on ${INPUT}")
 endif()
 # Links between the pages point at their HTML copies.
-string(REGEX REPLACE "href=\"([^\":]+)\\.md(#[^\"]*)?\"" "href=\"\\1.html\\2\"" body "${body}")
+string(REGEX REPLACE "href=\"([^\":#]+)\\.md\"" "href=\"\\1.html\"" body "${body}")
 string(REPLACE "href=\"README.html" "href=\"index.html" body "${body}")
 
 file(STRINGS ${INPUT} headings REGEX "^# ")

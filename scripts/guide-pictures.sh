@@ -34,17 +34,23 @@ out=$2
 source "$source_dir/tests/e2e/desktop.sh"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 start_session
-# Window titles in a Chinese face: icewm's own lacks the characters.
+# Window titles in a Chinese face (icewm's own lacks the characters), and no
+# clock or load meters in the task bar: they change from one run to the next.
 cat >>"$work/icewm/preferences" <<'PREFERENCES'
 TitleFontNameXft="Noto Sans CJK SC:size=10"
 MenuFontNameXft="Noto Sans CJK SC:size=10"
 NormalTaskBarFontNameXft="Noto Sans CJK SC:size=10"
 TaskBarShowClock=0
-DesktopBackgroundColor="rgb:5A/6E/8C"
+TaskBarShowCPUStatus=0
+TaskBarShowMEMStatus=0
+TaskBarShowNetStatus=0
 PREFERENCES
 kill -HUP "$wm"
 sleep 1
 wait_for 100 window_manager_running || fail "window manager did not restart"
+# A calm desktop colour behind menus that reach past the window.
+convert -size 8x8 xc:'#5a6e8c' "$work/desktop.png"
+display -window root "$work/desktop.png" 2>/dev/null || true
 export HOME=$work/home
 mkdir -p "$HOME/Desktop"
 # The program's folder is a scratch one too: it writes its engine and the
@@ -71,15 +77,15 @@ stop_program() {
 }
 
 # Clicks at client coordinates of the main window (button $3, default left).
-click() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)) click "${3:-1}"; sleep 0.4; }
+click() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)) click "${3:-1}"; sleep 0.3; }
 type_text() { xdotool type --delay 40 "$1"; sleep 0.3; }
 # Chinese is pasted: typed through remapped keys, characters get lost on a busy machine.
-paste_text() { printf '%s' "$1" | xclip -selection clipboard; xdotool key ctrl+v; sleep 0.3; }
+paste_text() { printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1; xdotool key ctrl+v; sleep 0.3; }
 # Into a box at client coordinates: everything in it replaced by the text.
 fill() { click "$1" "$2"; xdotool key ctrl+a; sleep 0.2; paste_text "$3"; }
 
 # The screen now, into $work/screen.png.
-grab() { sleep "${1:-0.4}"; xdotool mousemove 1270 10; sleep 0.2; import -window root "$work/screen.png"; }
+grab() { sleep "${1:-0.3}"; xdotool mousemove 1270 10; sleep 0.2; import -window root "$work/screen.png"; }
 
 # Pictures are shown at twice the screen's size, so the small window reads
 # well; marks are given in screen pixels of the cropped picture.
@@ -134,7 +140,7 @@ log() { echo "${SECONDS}s: $*"; }
 start_program
 
 # --- Quick start: the window's parts -----------------------------------------
-click 136 181   # "重新开始" on the empty tally: no text box has the focus, so no caret shows
+click 136 102   # "猫眼快照" (into the scratch desktop): no text box keeps the focus, so no caret shows
 grab
 frame "$(fx 35)" "$(fy 0)" 232 30; tag 1 "$(fx 250)" "$(fy 15)"
 frame "$(fx 2)" "$(fy 31)" 266 47; tag 2 "$(fx 135)" "$(fy 31)"
@@ -351,9 +357,10 @@ sleep 0.3
 
 # --- Colours --------------------------------------------------------------------
 click 238 400; click 30 42
-# Hue dragged to about 250, saturation one page up.
-xdotool mousemove --sync $((wx + 59)) $((wy + 84)) mousedown 1 mousemove --sync $((wx + 195)) $((wy + 84)) mouseup 1
-click 155 119
+# Hue dragged to about 250, saturation to its middle.
+drag() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)) mousedown 1 mousemove --sync $((wx + $3)) $((wy + $2)) mouseup 1; sleep 0.3; }
+drag 59 84 195
+drag 59 119 160
 grab
 frame "$(fx 4)" "$(fy 68)" 262 112
 save_window skin

@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-source_dir, html_dir = sys.argv[1:3]
+source_dir, html_dir = (os.path.abspath(p) for p in sys.argv[1:3])
 guide = os.path.join(source_dir, "docs", "guide")
 faults = []
 

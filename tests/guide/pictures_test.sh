@@ -23,9 +23,9 @@ mkdir -p "$fresh"
 # Areas left out, in the pictures' own pixels: WxH+X+Y.
 declare -A chance=(
   [banner]="472x62+68+0"
-  [prize]="470x60+68+50 330x60+140+215"
-  [dice]="538x150+0+50"
-  [cat]="1108x900+0+78"
+  [prize]="508x244+30+64"
+  [dice]="420x110+38+78"
+  [cat]="1108x930+0+48"
 )
 
 names() { (cd "$1" && ls -- *.png) | sort; }
