@@ -228,6 +228,7 @@ xdotool mousemove --sync $((px + 60)) $((py + 12)) click 1
 wait_for 50 bash -c "xdotool search --onlyvisible --name '^Vorlix\$' >/dev/null" || fail "no address box"
 grab 0.6
 popup
+frame 62 48 130 18                           # the address
 save_at overlay-address $((pw + 2 * frame_left)) $((ph + frame_top + frame_bottom)) $((px - frame_left)) $((py - frame_top))
 xdotool key Return
 sleep 0.3
@@ -288,6 +289,7 @@ popup
 save_at prize $((px - wx + pw + 40)) $((py - wy + ph + 40)) $((wx - frame_left)) $((wy - frame_top))
 xdotool key Escape
 sleep 0.3
+click 238 333                                # an empty push clears the banner for the pictures after
 
 # --- The settings panel and its games page -----------------------------------
 click 238 400
