@@ -97,7 +97,8 @@ void MainWindow::buildPanels()
             skin::applySkin(path ? *path : std::string(), hue, saturation, brightness);
         }),
         Dice(ui_, random_, clock_),
-        Guessing(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory())),
+        Guessing(ui_, *this, random_, clock_,
+                 guessing::LimitFile(gui::runDirectory(), gui::configDirectory(), gui::isSystemFolder(gui::runDirectory()))),
         Prank(*this, ui_, [this] { topUpSound_.play(); }),
     });
     gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
@@ -113,12 +114,14 @@ void MainWindow::changeEvent(QEvent* event)
         tray_.mainWindowStateChanged();
 }
 
-// An open cat game keeps the program running after the main window closes;
-// the program then ends with the game window.
+// An open cat game or a top-up notice in sight keeps the program running
+// after the main window closes; the program then ends with the last of them.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (catWindow_ && catWindow_->isVisible())
         catWindow_->setAttribute(Qt::WA_QuitOnClose, true);
+    if (panelGames_)
+        panelGames_->prank.mainWindowClosing();
     QWidget::closeEvent(event);
 }
 
