@@ -17,6 +17,8 @@ packages=(
   dpkg-dev fakeroot file desktop-file-utils appstream
   # fonts: the program's Kai and Song families
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
+  # Qt's own texts (context menus) in Simplified Chinese
+  qt6-translations-l10n
   # assets recipe
   sox zbar-tools
   # the hosts' guide: Markdown to HTML
