@@ -6,6 +6,7 @@
 // builds them and hands each the others it uses.
 #include "app/guidemenu.h"
 #include "app/overlaycontrol.h"
+#include "app/pkcontrol.h"
 #include "app/quickaddshortcuts.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
@@ -48,6 +49,7 @@ public:
     OverlayControl& overlay() { return overlay_; }
     TallyUndo& undo() { return undo_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
+    PkControl& pk() { return pk_; }
     GuideMenu& guide() { return guide_; }
 
     // Builds the overlay panels with the games and sliders on them; the
@@ -102,6 +104,9 @@ private:
     // After the overlay switch in both menus.
     TallyUndo undo_;
     QuickAddShortcuts quickAddShortcuts_;
+    // After undo in both menus; before the cat window, and destroyed before
+    // the tally and banner it ends a round with.
+    PkControl pk_;
     // Last in both menus.
     GuideMenu guide_;
     QPointer<CatWindow> catWindow_;

@@ -6,7 +6,9 @@
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class Banner;
 class Tally;
@@ -42,6 +44,8 @@ private:
     quint16 rememberedPort() const;
     // Saves the choice and the port, copies the address and shows it.
     void remember();
+    // Writes the values to the settings file; tells the host when it could not.
+    void saveChoice(std::initializer_list<std::pair<const char*, QString>> values);
     void update();
 
     Ui::MainWindow& ui_;
