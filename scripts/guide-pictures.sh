@@ -389,6 +389,44 @@ popup
 frame $((frame_left + pw - 200)) $((frame_top + ph - 45)) 195 40
 save_at restore $((pw + frame_left + frame_right)) $((ph + frame_top + frame_bottom)) $((px - frame_left)) $((py - frame_top))
 xdotool key Return
+sleep 0.5
+
+# --- The PK round: its window, then the record of a short round ---------------
+# The right-click menu's items from the bottom: the guide, the record, the round.
+menu_item_from_bottom() {
+  click 135 160 3
+  for _ in $(seq "$1"); do xdotool key Up; sleep 0.1; done
+  xdotool key Return
+  sleep 0.5
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+menu_item_from_bottom 3
+wait_for 50 bash -c "xdotool search --onlyvisible --name '^PK\$' >/dev/null" || fail "no PK window"
+pk=$(window_named '^PK$')
+grab 0.6
+eval "$(xdotool getwindowgeometry --shell "$pk" | sed 's/^/pk_/')"
+left=$((wx - frame_left)) top=$((wy - frame_top))
+right=$((pk_X + pk_WIDTH + frame_right)) bottom=$((pk_Y + pk_HEIGHT + frame_bottom))
+[ "$right" -lt $((wx + 269 + frame_right)) ] && right=$((wx + 269 + frame_right))
+frame $((pk_X - frame_left - left)) $((pk_Y - frame_top - top)) $((pk_WIDTH + frame_left + frame_right)) $((pk_HEIGHT + frame_top + frame_bottom))
+save_at pk-window $((right - left)) $((bottom - top)) "$left" "$top"
+xdotool windowactivate --sync "$pk" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+a; type_text "0:10"; xdotool key Tab space
+sleep 1.5
+xdotool key --clearmodifiers ctrl+alt+shift+e
+sleep 1
+grab
+eval "$(xdotool getwindowgeometry --shell "$pk" | sed 's/^/pk_/')"
+save_at pk-result $((pk_WIDTH + frame_left + frame_right)) $((pk_HEIGHT + frame_top + frame_bottom)) \
+  $((pk_X - frame_left)) $((pk_Y - frame_top))
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+menu_item_from_bottom 2
+wait_for 50 bash -c "xdotool search --onlyvisible --name '^PK 记录\$' >/dev/null" || fail "no PK record window"
+records=$(window_named '^PK 记录$')
+grab 0.6
+eval "$(xdotool getwindowgeometry --shell "$records" | sed 's/^/rec_/')"
+save_at pk-record $((rec_WIDTH + frame_left + frame_right)) $((rec_HEIGHT + frame_top + frame_bottom)) \
+  $((rec_X - frame_left)) $((rec_Y - frame_top))
 stop_program
 rm -f "$out/menu-raw.png"
 echo "done: $(ls "$out" | wc -l) pictures in $out"

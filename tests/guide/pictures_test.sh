@@ -4,9 +4,10 @@
 # one in docs/guide/images. Both sets must name the same pictures at the same
 # sizes, and at most 1 % of a picture's pixels may differ by more than 8 % of
 # the colour range (anti-aliasing, a text caret). What a draw decides (the
-# prize, the dice, the cat's walls), the banner's place in its scroll and the
-# overlay's port (another one when 17394 is taken on this machine) are left
-# out of the comparison.
+# prize, the dice, the cat's walls), the banner's place in its scroll, the
+# overlay's port (another one when 17394 is taken on this machine), the time
+# a PK round had left when it was ended and the record's dates are left out
+# of the comparison.
 #   $1  the vorlix binary   $2  the source folder   $3  a folder for the new pictures
 set -euo pipefail
 binary=$1
@@ -25,6 +26,8 @@ mkdir -p "$fresh"
 declare -A chance=(
   [banner]="472x62+68+0"
   [overlay-address]="264x40+122+94"
+  [pk-result]="260x110+170+70"
+  [pk-record]="450x30+30+108"
   [prize]="508x244+30+64"
   [dice]="420x110+38+78"
   [cat]="1108x930+0+48"
