@@ -71,6 +71,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
     , pk_(*this, ui_, tally_, banner_, tray_.menu())
+    , guide_(*this, tray_.menu(), guidePlaces())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));

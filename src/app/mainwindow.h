@@ -5,6 +5,7 @@
 // it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/controldispatch.h"
+#include "app/guidemenu.h"
 #include "app/overlaycontrol.h"
 #include "app/pkcontrol.h"
 #include "app/quickaddshortcuts.h"
@@ -54,6 +55,7 @@ public:
     RemoteControl& remoteControl() { return remoteControl_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
     PkControl& pk() { return pk_; }
+    GuideMenu& guide() { return guide_; }
 
     // Builds the overlay panels with the games and sliders on them; the
     // settings panel's first opening does, so the start-up does not pay for
@@ -115,5 +117,7 @@ private:
     // After undo in both menus; before the cat window, and destroyed before
     // the tally and banner it ends a round with.
     PkControl pk_;
+    // Last in both menus.
+    GuideMenu guide_;
     QPointer<CatWindow> catWindow_;
 };

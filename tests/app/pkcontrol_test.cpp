@@ -67,15 +67,16 @@ private slots:
     void itemsFollowTheOthers()
     {
         const QList<QAction*> tray = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        QCOMPARE(tray.size(), 12);
+        // The guide's separator and item follow.
+        QCOMPARE(tray.size(), 14);
         QCOMPARE(tray[4], &window_->overlay().action());
         QVERIFY(tray[9]->isSeparator());
         QCOMPARE(tray[10]->text(), QStringLiteral("PK 计时…"));
         QCOMPARE(tray[11]->text(), QStringLiteral("PK 记录…"));
         const QList<QAction*> own = window_->actions();
-        QCOMPARE(own.mid(own.size() - 3, 2).last(), &window_->pk().timerAction());
-        QCOMPARE(own.last(), &window_->pk().recordAction());
-        QVERIFY(own[own.size() - 3]->isSeparator());
+        QCOMPARE(own[own.size() - 4], &window_->pk().timerAction());
+        QCOMPARE(own[own.size() - 3], &window_->pk().recordAction());
+        QVERIFY(own[own.size() - 5]->isSeparator());
         QVERIFY(!window_->pk().pkWindow());
         QVERIFY(!window_->pk().recordWindow());
         QVERIFY(!QFile::exists(RoundRecord::defaultFile()));
