@@ -1,5 +1,7 @@
 #include "app/overlaycontrol.h"
 
+#include "app/overlaysettings.h"
+#include "core/vieweramount.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "tally/banner.h"
@@ -11,25 +13,67 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr char onKey[] = "overlay";
 constexpr char portKey[] = "overlayPort";
+constexpr char swappedKey[] = "overlaySwapped";
+constexpr char hideKeysKey[] = "overlayHideKeys";
+constexpr char swapKeysKey[] = "overlaySwapKeys";
+const char* const colourKeys[] = {"overlayColourLollipop", "overlayColourDuck"};
+
+QKeySequence keysFrom(const gui::AppSettings& settings, const char* key, const char* fallback)
+{
+    const QKeySequence keys = QKeySequence::fromString(settings.value(key, fallback), QKeySequence::PortableText);
+    // One key with its modifiers: chords have no global form.
+    return keys.isEmpty() ? QKeySequence() : QKeySequence(keys[0]);
+}
 
 } // namespace
 
 OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu)
-    : ui_(ui), tally_(tally), banner_(banner), action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
+    : mainWindow_(mainWindow)
+    , ui_(ui)
+    , tally_(tally)
+    , banner_(banner)
+    , action_(new QAction(QStringLiteral("直播画面显示比分"), &mainWindow))
+    , hideAction_(new QAction(QStringLiteral("隐藏直播画面"), &mainWindow))
+    , swapAction_(new QAction(QStringLiteral("直播画面左右互换"), &mainWindow))
+    , settingsAction_(new QAction(QStringLiteral("直播画面设置…"), &mainWindow))
+    , unnamedCaption_(tally.read().lollipopName)
+    , keys_(mainWindow, *hideAction_, *swapAction_)
 {
     action_->setObjectName(QStringLiteral("overlaySwitch"));
     action_->setCheckable(true);
+    hideAction_->setObjectName(QStringLiteral("overlayHide"));
+    hideAction_->setCheckable(true);
+    swapAction_->setObjectName(QStringLiteral("overlaySwap"));
+    swapAction_->setCheckable(true);
+    settingsAction_->setObjectName(QStringLiteral("overlaySettings"));
     QObject::connect(action_, &QAction::triggered, action_, [this](bool on) { setOn(on); });
+    QObject::connect(hideAction_, &QAction::triggered, hideAction_, [this](bool on) { setHidden(on); });
+    QObject::connect(swapAction_, &QAction::triggered, swapAction_, [this](bool on) { setSwapped(on); });
+    QObject::connect(settingsAction_, &QAction::triggered, settingsAction_, [this] { openSettings(); });
     trayMenu.addSeparator();
-    trayMenu.addAction(action_);
-    mainWindow.addAction(action_);
+    for (QAction* item : {action_, hideAction_, swapAction_, settingsAction_}) {
+        trayMenu.addAction(item);
+        mainWindow.addAction(item);
+    }
     mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // They act on the page: of no use while it is off.
+    hideAction_->setEnabled(false);
+    swapAction_->setEnabled(false);
+
+    cardTimer_.setSingleShot(true);
+    cardTimer_.setInterval(cardMs);
+    QObject::connect(&cardTimer_, &QTimer::timeout, action_, [this] {
+        card_.reset();
+        update();
+    });
 
     QObject::connect(&tally.notifier(), &TallyNotifier::changed, action_, [this] { update(); });
     banner.changed = [this] {
@@ -43,17 +87,49 @@ OverlayControl::~OverlayControl()
     banner_.changed = nullptr;
 }
 
+QColor OverlayControl::defaultColour(Side side)
+{
+    // The program's red, and a blue as far from it as legible over dark and light video.
+    return side == Lollipop ? QColor(255, 0, 0) : QColor(30, 120, 255);
+}
+
+overlay::Team OverlayControl::team(Side side, const std::string& modelName, const QWidget* caption,
+                                   const std::string& total) const
+{
+    const double amount = viewer::amount(total);
+    return {modelName == unnamedCaption_ ? gui::shownText(caption) : gui::decode(modelName).trimmed(),
+            gui::decode(total), gui::decode(viewer::shortTotal(total)), std::isfinite(amount) ? amount : 0.0,
+            colours_[side].name()};
+}
+
 overlay::OverlayState OverlayControl::state() const
 {
     const TallyState tally = tally_.read();
     overlay::OverlayState state;
-    // The names over the totals ("棒棒糖队", "小黄鸭队"), as the window shows them.
-    state.lollipop = {gui::shownText(ui_.分组框1), gui::decode(tally.lollipopTotal)};
-    state.duck = {gui::shownText(ui_.分组框2), gui::decode(tally.duckTotal)};
+    state.lollipop = team(Lollipop, tally.lollipopName, ui_.分组框1, tally.lollipopTotal);
+    state.duck = team(Duck, tally.duckName, ui_.分组框2, tally.duckTotal);
     state.gap = gui::decode(tally.gap);
+    state.gapShown = gui::decode(viewer::shortTotal(tally.gap));
     state.banner = gui::decode(banner_.message());
     state.bannerPush = bannerChanges_;
+    state.hidden = hidden_;
+    state.swapped = swapped_;
+    state.card = card_;
     return state;
+}
+
+// Not at start-up: the settings file is read when the overlay is first used.
+void OverlayControl::loadChoices()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    for (Side side : {Lollipop, Duck}) {
+        const QColor remembered(settings_.value(colourKeys[side]));
+        colours_[side] = remembered.isValid() ? remembered : defaultColour(side);
+    }
+    swapped_ = settings_.value(swappedKey) == "on";
+    swapAction_->setChecked(swapped_);
 }
 
 void OverlayControl::update()
@@ -62,8 +138,77 @@ void OverlayControl::update()
         server_->publish(state());
 }
 
+void OverlayControl::setHidden(bool hidden)
+{
+    hidden_ = hidden;
+    hideAction_->setChecked(hidden);
+    update();
+}
+
+void OverlayControl::setSwapped(bool swapped)
+{
+    swapped_ = swapped;
+    swapAction_->setChecked(swapped);
+    settings_.setValue(swappedKey, swapped ? "on" : "off");
+    update();
+}
+
+void OverlayControl::setColour(Side side, const QColor& colour)
+{
+    loadChoices();
+    if (!colour.isValid() || colour == colours_[side])
+        return;
+    colours_[side] = colour;
+    settings_.setValue(colourKeys[side], colour.name());
+    update();
+}
+
+QKeySequence OverlayControl::hideKeys() const
+{
+    return keysFrom(settings_, hideKeysKey, "Ctrl+Alt+H");
+}
+
+QKeySequence OverlayControl::swapKeys() const
+{
+    return keysFrom(settings_, swapKeysKey, "Ctrl+Alt+S");
+}
+
+QString OverlayControl::setKeys(const QKeySequence& hide, const QKeySequence& swap)
+{
+    settings_.setValue(hideKeysKey, hide.toString(QKeySequence::PortableText));
+    settings_.setValue(swapKeysKey, swap.toString(QKeySequence::PortableText));
+    keysReport_.clear();
+    if (server_)
+        holdKeys();
+    return keysReport_;
+}
+
+void OverlayControl::holdKeys()
+{
+    keysReport_ = keys_.hold(hideKeys(), swapKeys());
+    if (!keysReport_.isEmpty())
+        std::fprintf(stderr, "Vorlix: %s\n", keysReport_.toUtf8().constData());
+}
+
+void OverlayControl::showCard(overlay::Card card)
+{
+    card.number = ++cards_;
+    card_ = std::move(card);
+    cardTimer_.start();
+    update();
+}
+
+void OverlayControl::openSettings()
+{
+    loadChoices();
+    if (!settingsWindow_)
+        settingsWindow_ = std::make_unique<OverlaySettings>(*this, mainWindow_);
+    settingsWindow_->open();
+}
+
 quint16 OverlayControl::start(quint16 port)
 {
+    loadChoices();
     if (!server_) {
         server_ = overlay::makeOverlay();
         if (!server_ || server_->start(port) == 0) {
@@ -71,9 +216,12 @@ quint16 OverlayControl::start(quint16 port)
             action_->setChecked(false);
             return 0;
         }
+        holdKeys();
     }
     server_->publish(state());
     action_->setChecked(true);
+    hideAction_->setEnabled(true);
+    swapAction_->setEnabled(true);
     return server_->port();
 }
 
@@ -109,7 +257,10 @@ void OverlayControl::setOn(bool on)
 {
     if (!on) {
         server_.reset();
+        keys_.release();
         action_->setChecked(false);
+        hideAction_->setEnabled(false);
+        swapAction_->setEnabled(false);
         settings_.setValue(onKey, "off");
         return;
     }

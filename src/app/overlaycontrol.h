@@ -1,14 +1,24 @@
 #pragma once
 // Turns the overlay for the streaming software on and off and keeps it fed:
-// every change of the totals, the gap and the banner reaches the page. The
-// switch is one checkable item, after a separator in the tray menu and in the
-// main window's own right-click menu. The server is made when first turned on.
+// every change of the totals, the gap, the banner and the games' outcomes
+// reaches the page, with the teams' colours and whether the host hid or
+// swapped it. The switch and its companions (hide, swap, the settings window)
+// sit after a separator in the tray menu and in the main window's own
+// right-click menu. The server is made when first turned on.
+#include "app/overlaykeys.h"
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
 
+#include <QColor>
+#include <QTimer>
+
+#include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 class Banner;
+class OverlaySettings;
 class Tally;
 class QAction;
 class QMenu;
@@ -17,7 +27,12 @@ namespace Ui { class MainWindow; }
 
 class OverlayControl {
 public:
-    // Adds the switch to trayMenu and to mainWindow's right-click menu.
+    enum Side { Lollipop, Duck };
+    // How long a game's card stays on the page.
+    static constexpr int cardMs = 6000;
+
+    // Adds the switch and its companions to trayMenu and to mainWindow's
+    // right-click menu.
     OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& tally, Banner& banner, QMenu& trayMenu);
     ~OverlayControl();
 
@@ -32,9 +47,37 @@ public:
     // address and copies it; off closes every page's connection.
     void setOn(bool on);
 
+    // The page's content fades out while hidden (for this run only).
+    void setHidden(bool hidden);
+    // The duck team on the left; remembered.
+    void setSwapped(bool swapped);
+    // A team's colour on the page; remembered.
+    void setColour(Side side, const QColor& colour);
+    QColor colour(Side side) const { return colours_[side]; }
+    static QColor defaultColour(Side side);
+
+    // The hide and swap keys, as remembered (or the defaults).
+    QKeySequence hideKeys() const;
+    QKeySequence swapKeys() const;
+    // Remembers new keys and takes them at once while on; returns what went
+    // wrong in the host's words, empty when nothing did.
+    QString setKeys(const QKeySequence& hide, const QKeySequence& swap);
+    // What went wrong when the keys were last taken.
+    const QString& keysReport() const { return keysReport_; }
+
+    // Shows a game's outcome on the page for cardMs.
+    void showCard(overlay::Card card);
+
+    // The settings window, made when first opened.
+    void openSettings();
+
     QAction& action() { return *action_; }
+    QAction& hideAction() { return *hideAction_; }
+    QAction& swapAction() { return *swapAction_; }
+    QAction& settingsAction() { return *settingsAction_; }
     // Null while off.
     overlay::Overlay* server() { return server_.get(); }
+    OverlaySettings* settingsWindow() { return settingsWindow_.get(); }
     overlay::OverlayState state() const;
 
 private:
@@ -42,13 +85,34 @@ private:
     quint16 rememberedPort() const;
     // Saves the choice and the port, copies the address and shows it.
     void remember();
+    void loadChoices();
     void update();
+    void holdKeys();
+    overlay::Team team(Side side, const std::string& modelName, const QWidget* caption,
+                       const std::string& total) const;
 
+    QWidget& mainWindow_;
     Ui::MainWindow& ui_;
     Tally& tally_;
     Banner& banner_;
     QAction* action_;
+    QAction* hideAction_;
+    QAction* swapAction_;
+    QAction* settingsAction_;
     gui::AppSettings settings_;
     std::unique_ptr<overlay::Overlay> server_;
     quint64 bannerChanges_ = 0;
+    // The member lists' caption while the host has not named the teams (and
+    // after a reset): the page then names them by the totals' captions.
+    std::string unnamedCaption_;
+    bool loaded_ = false;
+    std::array<QColor, 2> colours_{defaultColour(Lollipop), defaultColour(Duck)};
+    bool hidden_ = false;
+    bool swapped_ = false;
+    std::optional<overlay::Card> card_;
+    quint64 cards_ = 0;
+    QTimer cardTimer_;
+    OverlayKeys keys_;
+    QString keysReport_;
+    std::unique_ptr<OverlaySettings> settingsWindow_;
 };

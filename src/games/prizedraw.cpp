@@ -25,4 +25,6 @@ void PrizeDraw::draw(QWidget& window, QLabel& 标签1)
     banner_.push();
     if (prize.noWin)
         gui::setText(&window, gui::bytes(prizes::noWinCaption));
+    if (drawn)
+        drawn(prize);
 }
