@@ -4,6 +4,7 @@
 #include "core/vieweramount.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
+#include "pk/pkmatch.h"
 #include "tally/banner.h"
 #include "tally/tally.h"
 #include "ui_mainwindow.h"
@@ -75,6 +76,13 @@ OverlayControl::OverlayControl(QWidget& mainWindow, Ui::MainWindow& ui, Tally& t
         update();
     });
 
+    resultTimer_.setSingleShot(true);
+    resultTimer_.setInterval(resultMs);
+    QObject::connect(&resultTimer_, &QTimer::timeout, action_, [this] {
+        roundResult_.clear();
+        update();
+    });
+
     QObject::connect(&tally.notifier(), &TallyNotifier::changed, action_, [this] { update(); });
     banner.changed = [this] {
         ++bannerChanges_;
@@ -115,7 +123,44 @@ overlay::OverlayState OverlayControl::state() const
     state.hidden = hidden_;
     state.swapped = swapped_;
     state.card = card_;
+    state.round = round();
     return state;
+}
+
+std::optional<overlay::Round> OverlayControl::round() const
+{
+    if (!match_)
+        return std::nullopt;
+    const PkMatch::View view = match_->view();
+    const bool underWay = view.phase == pk::Phase::Running || view.phase == pk::Phase::Paused;
+    if (!underWay && roundResult_.isEmpty())
+        return std::nullopt;
+    return overlay::Round{view.phase == pk::Phase::Running, underWay ? view.remainingSeconds : 0, roundResult_};
+}
+
+void OverlayControl::follow(PkMatch& match)
+{
+    match_ = &match;
+    QObject::connect(&match, &PkMatch::changed, action_, [this] {
+        // A new round takes the last one's result off the page.
+        if (match_->phase() != pk::Phase::Ended && !roundResult_.isEmpty()) {
+            roundResult_.clear();
+            resultTimer_.stop();
+        }
+        update();
+    });
+    QObject::connect(&match, &PkMatch::ended, action_, [this] {
+        // The totals that decided it, as the round read them at its end.
+        const TallyState teams = tally_.read();
+        switch (pk::winnerOf(teams.lollipopTotal, teams.duckTotal)) {
+        case pk::Winner::Lollipop: roundResult_ = PkMatch::lollipopName(teams) + QStringLiteral(" 胜！"); break;
+        case pk::Winner::Duck: roundResult_ = PkMatch::duckName(teams) + QStringLiteral(" 胜！"); break;
+        case pk::Winner::Draw: roundResult_ = QStringLiteral("平局"); break;
+        }
+        resultTimer_.start();
+        update();
+    });
+    update();
 }
 
 // Not at start-up: the settings file is read when the overlay is first used.

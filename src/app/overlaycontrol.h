@@ -19,6 +19,7 @@
 
 class Banner;
 class OverlaySettings;
+class PkMatch;
 class Tally;
 class QAction;
 class QMenu;
@@ -28,8 +29,9 @@ namespace Ui { class MainWindow; }
 class OverlayControl {
 public:
     enum Side { Lollipop, Duck };
-    // How long a game's card stays on the page.
+    // How long a game's card, and a round's result, stay on the page.
     static constexpr int cardMs = 6000;
+    static constexpr int resultMs = 8000;
 
     // Adds the switch and its companions to trayMenu and to mainWindow's
     // right-click menu.
@@ -51,6 +53,7 @@ public:
     void setHidden(bool hidden);
     // The duck team on the left; remembered.
     void setSwapped(bool swapped);
+    bool swapped() const { return swapped_; }
     // A team's colour on the page; remembered.
     void setColour(Side side, const QColor& colour);
     QColor colour(Side side) const { return colours_[side]; }
@@ -67,6 +70,10 @@ public:
 
     // Shows a game's outcome on the page for cardMs.
     void showCard(overlay::Card card);
+
+    // Shows the PK round's clock, and its result for resultMs once it ends.
+    // match outlives this object.
+    void follow(PkMatch& match);
 
     // The settings window, made when first opened.
     void openSettings();
@@ -88,6 +95,7 @@ private:
     void loadChoices();
     void update();
     void holdKeys();
+    std::optional<overlay::Round> round() const;
     overlay::Team team(Side side, const std::string& modelName, const QWidget* caption,
                        const std::string& total) const;
 
@@ -112,6 +120,9 @@ private:
     std::optional<overlay::Card> card_;
     quint64 cards_ = 0;
     QTimer cardTimer_;
+    PkMatch* match_ = nullptr;
+    QString roundResult_; // "棒棒糖队 胜！" or "平局", while shown
+    QTimer resultTimer_;
     OverlayKeys keys_;
     QString keysReport_;
     std::unique_ptr<OverlaySettings> settingsWindow_;

@@ -35,7 +35,7 @@ public:
         QPainterPath rounded;
         rounded.addRoundedRect(bar, 7, 7);
         painter.setClipPath(rounded);
-        const bool swapped = control_.swapAction().isChecked();
+        const bool swapped = control_.swapped();
         const QColor left = control_.colour(swapped ? OverlayControl::Duck : OverlayControl::Lollipop);
         const QColor right = control_.colour(swapped ? OverlayControl::Lollipop : OverlayControl::Duck);
         const qreal split = bar.left() + bar.width() * 0.6;

@@ -8,6 +8,8 @@
 #include "gui/controls.h"
 #include "gui/modalwatch.h"
 #include "gui/program.h"
+#include "pk/pkmatch.h"
+#include "pk/roundrecord.h"
 #include "support/modal.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 
@@ -47,8 +50,21 @@ class OverlayControlTest : public QObject {
 
     const OverlayState& shown() { return window_->overlay().server()->state(); }
 
-    // What the page receives, as it parses it.
-    QJsonObject pageState() { return QJsonDocument::fromJson(overlay::toJson(shown())).object(); }
+    // An open page's connection: the state it received last, as it parses it.
+    struct Page {
+        QWebSocket socket;
+        QJsonObject last;
+        int received = 0;
+
+        explicit Page(quint16 port)
+        {
+            QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& message) {
+                last = QJsonDocument::fromJson(message.toUtf8()).object();
+                ++received;
+            });
+            socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port)));
+        }
+    };
 
     // Whether actual holds everything expected holds (objects by key, arrays
     // item by item), so a row names only what its change is about.
@@ -230,38 +246,40 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("quick add: text, short form, amount")
             << "quick add"
-            << QByteArray(R"({"teams":[{"name":"棒棒糖队","total":"1314","shown":"1314","amount":1314},
-                                       {"total":"","shown":"0","amount":0}]})");
+            << QByteArray("{'teams':[{'name':'棒棒糖队','total':'1314','shown':'1314','amount':1314}, {'total':'','shown':'0','amount':0}]}");
         QTest::newRow("a total in the 万, cut to one decimal")
             << "custom add in the 万"
-            << QByteArray(R"({"teams":[{},{"total":"123456","shown":"12.3万","amount":123456}],
-                              "gap":"-123456","gapShown":"-12.3万"})");
+            << QByteArray("{'teams':[{},{'total':'123456','shown':'12.3万','amount':123456}], 'gap':'-123456','gapShown':'-12.3万'}");
         QTest::newRow("typed text counts 0 for viewers")
-            << "typed text" << QByteArray(R"({"teams":[{},{"total":"abc","shown":"0","amount":0}]})");
+            << "typed text" << QByteArray("{'teams':[{},{'total':'abc','shown':'0','amount':0}]}");
         QTest::newRow("reset: 0, not blank")
-            << "reset" << QByteArray(R"({"teams":[{"total":"","shown":"0"},{"total":"","shown":"0"}]})");
+            << "reset" << QByteArray("{'teams':[{'total':'','shown':'0'},{'total':'','shown':'0'}]}");
         QTest::newRow("team names from the tally")
-            << "team names" << QByteArray(R"({"teams":[{"name":"红队"},{"name":"蓝队"}]})");
+            << "team names" << QByteArray("{'teams':[{'name':'红队'},{'name':'蓝队'}]}");
         QTest::newRow("team colour")
-            << "colour" << QByteArray(R"({"teams":[{"colour":"#ff0000"},{"colour":"#00c850"}]})");
-        QTest::newRow("hide") << "hide" << QByteArray(R"({"hidden":true,"swapped":false})");
-        QTest::newRow("swap") << "swap" << QByteArray(R"({"hidden":false,"swapped":true})");
-        QTest::newRow("banner") << "banner" << QByteArray(R"({"banner":"欢迎","card":null,"round":null})");
-        QTest::newRow("prize draw card") << "prize draw" << QByteArray(R"({"card":{"kind":"prize","number":1}})");
-        QTest::newRow("dice card with the faces") << "dice" << QByteArray(R"({"card":{"kind":"dice","title":"掷骰子"}})");
+            << "colour" << QByteArray("{'teams':[{'colour':'#ff0000'},{'colour':'#00c850'}]}");
+        QTest::newRow("hide") << "hide" << QByteArray("{'hidden':true,'swapped':false}");
+        QTest::newRow("swap") << "swap" << QByteArray("{'hidden':false,'swapped':true}");
+        QTest::newRow("banner") << "banner" << QByteArray("{'banner':'欢迎','card':null,'round':null}");
+        QTest::newRow("prize draw card") << "prize draw" << QByteArray("{'card':{'kind':'prize','number':1}}");
+        QTest::newRow("dice card with the faces") << "dice" << QByteArray("{'card':{'kind':'dice','title':'掷骰子'}}");
         QTest::newRow("guess verdict card")
-            << "wrong guess" << QByteArray(R"({"card":{"kind":"guess","title":"猜数字","text":"3 小了"}})");
+            << "wrong guess" << QByteArray("{'card':{'kind':'guess','title':'猜数字','text':'3 小了'}}");
     }
     void pageStateAfterEachChange()
     {
         QFETCH(QString, change);
         QFETCH(QByteArray, expected);
-        QVERIFY(window_->overlay().startForThisRun(0) != 0);
+        const quint16 port = window_->overlay().startForThisRun(0);
+        QVERIFY(port != 0);
+        Page page(port);
+        QTRY_COMPARE(page.received, 1);
         this->change(change);
         QJsonParseError error;
-        const QJsonObject want = QJsonDocument::fromJson(expected, &error).object();
+        // The rows quote with ' for readability.
+        const QJsonObject want = QJsonDocument::fromJson(expected.replace('\'', '"'), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
-        QTRY_VERIFY2(holds(pageState(), want), QJsonDocument(pageState()).toJson(QJsonDocument::Compact));
+        QTRY_VERIFY2(holds(page.last, want), QJsonDocument(page.last).toJson(QJsonDocument::Compact));
     }
 
     // The dice card carries the faces the panel shows and says their sum.
@@ -336,6 +354,42 @@ private slots:
         QVERIFY(shown().swapped);
         QVERIFY(!shown().hidden); // hiding is for this run only
         QVERIFY(window_->overlay().swapAction().isChecked());
+    }
+
+    // The PK round's clock, and its result once it ends, the winner named.
+    void roundClockAndResult()
+    {
+        QTemporaryDir folder;
+        RoundRecord record(folder.filePath("rounds.csv"));
+        qint64 now = 0;
+        PkMatch match([this] { return window_->tally().read(); }, record, folder.filePath("pkround.state"),
+                      {[&] { return now; }, [] { return QDateTime::currentDateTime(); }});
+        OverlayControl& overlay = window_->overlay();
+        const quint16 port = overlay.startForThisRun(0);
+        overlay.follow(match);
+        Page page(port);
+        QTRY_COMPARE(page.received, 1);
+        QVERIFY(page.last["round"].isNull()); // no round yet
+
+        QVERIFY(match.start());
+        QTRY_COMPARE(page.last["round"].toObject(),
+                     (QJsonObject{{"running", true}, {"remaining", 300}, {"result", ""}}));
+        now = 61'500;
+        QVERIFY(match.pause());
+        QTRY_COMPARE(page.last["round"].toObject(),
+                     (QJsonObject{{"running", false}, {"remaining", 239}, {"result", ""}}));
+        QVERIFY(match.resume());
+        click("按钮9"); // 10 for the ducks
+        QVERIFY(match.end());
+        QTRY_COMPARE(page.last["round"].toObject(),
+                     (QJsonObject{{"running", false}, {"remaining", 0}, {"result", "小黄鸭队 胜！"}}));
+
+        // A new round takes the result off at once.
+        QVERIFY(match.start());
+        QTRY_COMPARE(page.last["round"].toObject()["result"].toString(), QString());
+        click("按钮1"); // reset: 0 to 0
+        QVERIFY(match.end());
+        QTRY_COMPARE(page.last["round"].toObject()["result"].toString(), QStringLiteral("平局"));
     }
 
     void clickReachesAnOpenPage()
