@@ -1,6 +1,7 @@
 #include "app/overlaycontrol.h"
 
 #include "app/overlaysettings.h"
+#include "core/text.h"
 #include "core/vieweramount.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
@@ -117,7 +118,9 @@ overlay::OverlayState OverlayControl::state() const
     state.lollipop = team(Lollipop, tally.lollipopName, ui_.分组框1, tally.lollipopTotal);
     state.duck = team(Duck, tally.duckName, ui_.分组框2, tally.duckTotal);
     state.gap = gui::decode(tally.gap);
-    state.gapShown = gui::decode(viewer::shortTotal(tally.gap));
+    // The gap for viewers at once, from the totals as the page shows them;
+    // the window's own refreshes once a second.
+    state.gapShown = gui::decode(viewer::shortTotal(text::ofReal(std::fabs(state.lollipop.amount - state.duck.amount))));
     state.banner = gui::decode(banner_.message());
     state.bannerPush = bannerChanges_;
     state.hidden = hidden_;
@@ -210,12 +213,12 @@ void OverlayControl::setColour(Side side, const QColor& colour)
 
 QKeySequence OverlayControl::hideKeys() const
 {
-    return keysFrom(settings_, hideKeysKey, "Ctrl+Alt+H");
+    return keysFrom(settings_, hideKeysKey, "Ctrl+Alt+V");
 }
 
 QKeySequence OverlayControl::swapKeys() const
 {
-    return keysFrom(settings_, swapKeysKey, "Ctrl+Alt+S");
+    return keysFrom(settings_, swapKeysKey, "Ctrl+Alt+X");
 }
 
 QString OverlayControl::setKeys(const QKeySequence& hide, const QKeySequence& swap)

@@ -44,8 +44,8 @@ struct Card {
 struct OverlayState {
     Team lollipop;
     Team duck;
-    QString gap;
-    QString gapShown;
+    QString gap;      // the gap's box, refreshed by the window once a second
+    QString gapShown; // the gap's size for viewers, from the two totals
     QString banner; // the message that scrolls, without its lead-in; empty when none
     // Counts banner pushes, so that pushing the same message again starts it over.
     quint64 bannerPush = 0;

@@ -247,9 +247,9 @@ private slots:
         QTest::newRow("quick add: text, short form, amount")
             << "quick add"
             << QByteArray("{'teams':[{'name':'棒棒糖队','total':'1314','shown':'1314','amount':1314}, {'total':'','shown':'0','amount':0}]}");
-        QTest::newRow("a total in the 万, cut to one decimal")
+        QTest::newRow("a total in the 万, cut to one decimal; the gap's size at once")
             << "custom add in the 万"
-            << QByteArray("{'teams':[{},{'total':'123456','shown':'12.3万','amount':123456}], 'gap':'-123456','gapShown':'-12.3万'}");
+            << QByteArray("{'teams':[{},{'total':'123456','shown':'12.3万','amount':123456}], 'gap':'-123456','gapShown':'12.3万'}");
         QTest::newRow("typed text counts 0 for viewers")
             << "typed text" << QByteArray("{'teams':[{},{'total':'abc','shown':'0','amount':0}]}");
         QTest::newRow("reset: 0, not blank")
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(shown().duck.colour, "#fac800");
         QCOMPARE(shown().lollipop.colour, "#ff0000");
         QCOMPARE(window_->overlay().hideKeys(), QKeySequence("Ctrl+Alt+F9"));
-        QCOMPARE(window_->overlay().swapKeys(), QKeySequence("Ctrl+Alt+S"));
+        QCOMPARE(window_->overlay().swapKeys(), QKeySequence("Ctrl+Alt+X"));
     }
 
     // The window's own keys hide and swap the page; swapping is remembered.
@@ -340,12 +340,12 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
         QVERIFY(window_->overlay().startForThisRun(0) != 0);
-        QTest::keyClick(window_, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(shown().hidden);
         QVERIFY(window_->overlay().hideAction().isChecked());
-        QTest::keyClick(window_, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!shown().hidden);
-        QTest::keyClick(window_, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(window_, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(shown().swapped);
 
         delete window_;

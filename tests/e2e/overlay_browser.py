@@ -87,6 +87,11 @@ class Browser:
         self.call("Page.bringToFront")
         return self.session
 
+    def front(self, session):
+        """Makes a tab the shown one: a background tab runs no frames, so no transitions."""
+        self.session = session
+        self.call("Page.bringToFront")
+
     def evaluate(self, expression, session=None):
         result = self.call("Runtime.evaluate", session=session, expression=expression, returnByValue=True)
         return result["result"].get("value")
@@ -190,13 +195,16 @@ def e2e(browser, url, shots, window):
         if not browser.wait_for(NAMED, 10, tab):
             fail(f"the {layout} page never showed the teams: " + str(browser.evaluate("document.body.innerText", tab)))
     board = tabs["board"]
+    browser.front(board)
     look = lambda: browser.evaluate(LOOK, board)  # noqa: E731
     os.makedirs(shots, exist_ok=True)
 
     def shoot(stage, background):
         name, rgb = background
         for layout, tab in tabs.items():
+            browser.front(tab)
             browser.screenshot(os.path.join(shots, f"overlay_{layout}_{stage}_{name}.png"), rgb, tab)
+        browser.front(board)
 
     def settled(lollipop, duck):
         want = (str(lollipop), str(duck))
@@ -259,24 +267,24 @@ def e2e(browser, url, shots, window):
 
     # Hide and show by the program's key: the page follows within 100 ms.
     start = time.time()
-    host.keys("ctrl+alt+h")
+    host.keys("ctrl+alt+v")
     if not browser.wait_for("document.getElementById('overlay').classList.contains('vx-hidden')", 1.0, board):
-        fail("the page did not hide on Ctrl+Alt+H")
+        fail("the page did not hide on Ctrl+Alt+V")
     print(f"page hidden {1000 * (time.time() - start):.0f} ms after the key")
     if not browser.wait_for("Number(getComputedStyle(document.getElementById('overlay')).opacity) === 0", 2.0, board):
         fail(f"the hidden page has not faded out: {look()}")
-    host.keys("ctrl+alt+h")
+    host.keys("ctrl+alt+v")
     if not browser.wait_for("Number(getComputedStyle(document.getElementById('overlay')).opacity) === 1", 2.0, board):
-        fail(f"the page did not come back on Ctrl+Alt+H: {look()}")
+        fail(f"the page did not come back on Ctrl+Alt+V: {look()}")
 
     # Swap: the lollipop team on the right, its share of the bar too.
-    host.keys("ctrl+alt+s")
+    host.keys("ctrl+alt+x")
     if not browser.wait_for("document.getElementById('overlay').classList.contains('vx-swapped')", 1.0, board):
-        fail("the page did not swap on Ctrl+Alt+S")
+        fail("the page did not swap on Ctrl+Alt+X")
     seen = look()
     if not seen["lollipopOnTheRight"] or seen["lollipopLeftOfBar"]:
         fail(f"swapped, but the lollipop team is not on the right: {seen}")
-    host.keys("ctrl+alt+s")
+    host.keys("ctrl+alt+x")
     if not browser.wait_for("!document.getElementById('overlay').classList.contains('vx-swapped')", 1.0, board):
         fail("the page did not swap back")
 

@@ -30,7 +30,7 @@ address=$(sed -n 's/^Overlay: //p' "$work/out")
 [ "$address" = "http://127.0.0.1:$port/" ] || fail "overlay at $address, asked for port $port"
 
 state=$(curl -sS "${address}state.json")
-[[ "$state" == *'"name":"棒棒糖队","total":"","shown":"0"'* ]] || fail "state before any click: $state"
+[[ "$state" == *'"name":"棒棒糖队","shown":"0","total":""'* ]] || fail "state before any click: $state"
 
 # A banner message for the screenshots: typed into 编辑框11, pushed with 小喇叭.
 xdotool mousemove --window "$window" 100 333 click 1
@@ -42,7 +42,7 @@ shots=${VORLIX_OVERLAY_SHOTS:-$artifacts}
 python3 "$(dirname "$0")/overlay_browser.py" e2e "$address" "$shots" "$window" || fail "browser check"
 
 state=$(curl -sS "${address}state.json")
-[[ "$state" == *'"name":"棒棒糖队","total":"119"'* ]] || fail "state after the clicks: $state"
+[[ "$state" == *'"name":"棒棒糖队","shown":"119","total":"119"'* ]] || fail "state after the clicks: $state"
 
 # Hostile and broken requests get their refusals; the program keeps serving.
 status() { curl -s -o /dev/null -w '%{http_code}' "$@"; }
