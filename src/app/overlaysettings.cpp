@@ -100,6 +100,12 @@ OverlaySettings::~OverlaySettings() = default;
 
 void OverlaySettings::open()
 {
+    if (!window_->isVisible()) {
+        // Beside the main window, where the host's eyes are.
+        window_->adjustSize();
+        const QWidget& main = *window_->parentWidget();
+        window_->move(main.frameGeometry().topRight() + QPoint(8, 0));
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
