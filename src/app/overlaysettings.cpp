@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +107,11 @@ void OverlaySettings::open()
         // Beside the main window, where the host's eyes are.
         window_->adjustSize();
         const QWidget& main = *window_->parentWidget();
-        window_->move(main.frameGeometry().topRight() + QPoint(8, 0));
+        QPoint at = main.frameGeometry().topRight() + QPoint(8, 0);
+        const QRect screen = main.screen()->availableGeometry();
+        if (at.x() + window_->width() > screen.right())
+            at.setX(std::max(screen.left(), main.frameGeometry().left() - 8 - window_->width()));
+        window_->move(at);
     }
     window_->show();
     window_->raise();
