@@ -12,8 +12,9 @@
       runs CLICK N times and prints the median and worst time from starting
       CLICK to the page showing the new total.
   overlay_browser.py cpu URL SECONDS -- CLICK...
-      runs CLICK once a second for SECONDS and prints the CPU time the whole
-      browser used meanwhile, as a share of one core.
+      prints the CPU time the whole browser uses over SECONDS with the page
+      idle, then over SECONDS with CLICK run once a second, as shares of one
+      core.
 """
 import base64
 import json
@@ -311,13 +312,22 @@ def cpu(browser, url, seconds, click):
     if not browser.wait_for(NAMED, 10):
         fail("the page never showed the teams")
     time.sleep(2)
-    used, start = browser.cpu_seconds(), time.time()
-    for _ in range(seconds):
-        subprocess.run(click, check=True)
-        time.sleep(max(0.0, 1.0 - (time.time() - start) % 1.0))
-    used, elapsed = browser.cpu_seconds() - used, time.time() - start
-    print(f"browser CPU with an add every second: {100 * used / elapsed:.1f} % of one core "
-          f"({used:.2f} s over {elapsed:.0f} s, all of Chromium's processes)")
+
+    def share(action):
+        used, start = browser.cpu_seconds(), time.time()
+        for _ in range(seconds):
+            action()
+            time.sleep(max(0.0, 1.0 - (time.time() - start) % 1.0))
+        used, elapsed = browser.cpu_seconds() - used, time.time() - start
+        return 100 * used / elapsed
+
+    # The browser's own cost with the page shown and nothing changing, then
+    # with an add every second: the difference is what the page's changes cost.
+    idle = share(lambda: None)
+    busy = share(lambda: subprocess.run(click, check=True))
+    print(f"Chromium's CPU over {seconds} s each, all its processes, as a share of one core: "
+          f"{idle:.1f} % with the page idle, {busy:.1f} % with an add every second; "
+          f"the adds cost {busy - idle:.1f} %")
 
 
 def main():
