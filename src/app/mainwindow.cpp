@@ -59,12 +59,14 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
     , quickAddShortcuts_(*this)
+    , pk_(*this, ui_, tally_, banner_, tray_.menu())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));
     时钟4_.setObjectName(QStringLiteral("时钟4"));
     时钟4_.setInterval(500);
     prizeDraw_.drawn = [this](const prizes::Prize& prize) { overlay_.showCard(overlaycards::prize(prize)); };
+    overlay_.setRoundSource([this]() -> PkMatch& { return pk_.match(); });
     created();
     gui::centreOnScreen(this);
 }

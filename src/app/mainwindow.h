@@ -5,6 +5,7 @@
 // it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/overlaycontrol.h"
+#include "app/pkcontrol.h"
 #include "app/quickaddshortcuts.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
@@ -47,6 +48,7 @@ public:
     OverlayControl& overlay() { return overlay_; }
     TallyUndo& undo() { return undo_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
+    PkControl& pk() { return pk_; }
 
     // Builds the overlay panels with the games and sliders on them; the
     // settings panel's first opening does, so the start-up does not pay for
@@ -100,5 +102,8 @@ private:
     // After the overlay switch in both menus.
     TallyUndo undo_;
     QuickAddShortcuts quickAddShortcuts_;
+    // After undo in both menus; before the cat window, and destroyed before
+    // the tally and banner it ends a round with.
+    PkControl pk_;
     QPointer<CatWindow> catWindow_;
 };

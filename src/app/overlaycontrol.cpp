@@ -5,7 +5,6 @@
 #include "core/vieweramount.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
-#include "pk/pkmatch.h"
 #include "tally/banner.h"
 #include "tally/tally.h"
 #include "ui_mainwindow.h"
@@ -146,7 +145,7 @@ void OverlayControl::follow(PkMatch& match)
     match_ = &match;
     QObject::connect(&match, &PkMatch::changed, action_, [this] {
         // A new round takes the last one's result off the page.
-        if (match_->phase() != pk::Phase::Ended && !roundResult_.isEmpty()) {
+        if (match_ && match_->phase() != pk::Phase::Ended && !roundResult_.isEmpty()) {
             roundResult_.clear();
             resultTimer_.stop();
         }
@@ -265,6 +264,8 @@ quint16 OverlayControl::start(quint16 port)
             return 0;
         }
         holdKeys();
+        if (roundSource_ && !match_)
+            follow(roundSource_());
     }
     server_->publish(state());
     action_->setChecked(true);

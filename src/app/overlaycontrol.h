@@ -8,18 +8,20 @@
 #include "app/overlaykeys.h"
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
+#include "pk/pkmatch.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class Banner;
 class OverlaySettings;
-class PkMatch;
 class Tally;
 class QAction;
 class QMenu;
@@ -71,9 +73,10 @@ public:
     // Shows a game's outcome on the page for cardMs.
     void showCard(overlay::Card card);
 
-    // Shows the PK round's clock, and its result for resultMs once it ends.
-    // match outlives this object.
-    void follow(PkMatch& match);
+    // Where the PK round is, asked when the overlay first starts: the page
+    // then shows its clock, and its result for resultMs once it ends. The
+    // round outlives this object.
+    void setRoundSource(std::function<PkMatch&()> source) { roundSource_ = std::move(source); }
 
     // The settings window, made when first opened.
     void openSettings();
@@ -93,6 +96,7 @@ private:
     // Saves the choice and the port, copies the address and shows it.
     void remember();
     void loadChoices();
+    void follow(PkMatch& match);
     void update();
     void holdKeys();
     std::optional<overlay::Round> round() const;
@@ -120,7 +124,8 @@ private:
     std::optional<overlay::Card> card_;
     quint64 cards_ = 0;
     QTimer cardTimer_;
-    PkMatch* match_ = nullptr;
+    std::function<PkMatch&()> roundSource_;
+    QPointer<PkMatch> match_; // the main window may end the round before the overlay
     QString roundResult_; // "棒棒糖队 胜！" or "平局", while shown
     QTimer resultTimer_;
     OverlayKeys keys_;

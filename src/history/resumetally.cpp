@@ -38,19 +38,19 @@ bool askToRestore(const TallyState& saved)
 
 } // namespace
 
-void resumeTally(TallyStore& store, Tally& tally)
+bool resumeTally(TallyStore& store, Tally& tally)
 {
     const TallyStore::Previous previous = store.readPrevious();
     switch (previous.found) {
     case TallyStore::Found::Newer:
         std::fprintf(stderr, "Vorlix: %s was written by a newer version; left untouched, this run keeps no copy\n",
                      qPrintable(QDir::toNativeSeparators(store.file())));
-        return;
+        return false;
     case TallyStore::Found::Damaged:
         gui::messageBox(gui::encode(QStringLiteral("上次保存的比分文件已损坏或不是本程序的文件，已忽略。")),
                         gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
         store.follow(tally, true);
-        return;
+        return false;
     case TallyStore::Found::Open:
         if (!sameApartFromGap(previous.state, tally.read())) {
             const bool restore = askToRestore(previous.state);
@@ -58,12 +58,14 @@ void resumeTally(TallyStore& store, Tally& tally)
                 tally.apply(previous.state);
             // Declined: the old tally is replaced, so it is not offered again.
             store.follow(tally, !restore);
-            return;
+            return restore;
         }
-        break;
+        store.follow(tally, false);
+        return true;
     case TallyStore::Found::Nothing:
     case TallyStore::Found::Closed:
         break;
     }
     store.follow(tally, false);
+    return false;
 }

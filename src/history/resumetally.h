@@ -7,4 +7,6 @@
 class Tally;
 class TallyStore;
 
-void resumeTally(TallyStore& store, Tally& tally);
+// True when the tally shown is the one the unclean end left: restored, or
+// no different from a fresh one.
+bool resumeTally(TallyStore& store, Tally& tally);

@@ -60,6 +60,7 @@ public:
     void startOrPause();
 
     void setLockAfterEnd(bool on);
+    bool lockAfterEnd() const { return round_.lockAfterEnd(); }
     bool addsLocked() const { return round_.addsLocked(); }
 
     // The crash-safe copy's round: with keep (the tally the crash left was
@@ -76,6 +77,10 @@ public:
     static QString lollipopName(const TallyState& teams);
     static QString duckName(const TallyState& teams);
 
+    // Runs on the match's own timer when the shown second is due to change:
+    // ends the round at zero and announces the new second.
+    void tick();
+
     static QString defaultStateFile();
     // Whether the last record write failed (reported once by whoever shows it).
     bool recordFailed() const { return recordFailed_; }
@@ -87,7 +92,6 @@ signals:
     void ended(const QString& announcement);
 
 private:
-    void tick();
     void afterStep();
     void finish(const pk::Result& result);
     void saveState();

@@ -61,7 +61,8 @@ int main(int argc, char* argv[])
         else
             mainWindow->overlay().restoreChoice();
         mainWindow->quickAddShortcuts().start(gui::AppSettings());
-        resumeTally(tallyStore, mainWindow->tally());
+        mainWindow->pk().startShortcuts(gui::AppSettings());
+        mainWindow->pk().resumeSaved(resumeTally(tallyStore, mainWindow->tally()));
     });
     app.exec();
 

@@ -127,11 +127,15 @@ void Tally::apply(const TallyState& state)
 
 void Tally::quickAdd(QWidget* total, double amount)
 {
+    if (addsAllowed && !addsAllowed())
+        return;
     changing([&] { writeNumber(total, numberIn(total) + amount); });
 }
 
 void Tally::按钮8_clicked()
 {
+    if (addsAllowed && !addsAllowed())
+        return;
     changing([&] {
         writeNumber(ui_.编辑框1, numberIn(ui_.编辑框8) + numberIn(ui_.编辑框1));
         gui::setText(ui_.编辑框8, "");
@@ -140,6 +144,8 @@ void Tally::按钮8_clicked()
 
 void Tally::按钮15_clicked()
 {
+    if (addsAllowed && !addsAllowed())
+        return;
     changing([&] {
         writeNumber(ui_.编辑框2, numberIn(ui_.编辑框9) + numberIn(ui_.编辑框2));
         gui::setText(ui_.编辑框9, "");

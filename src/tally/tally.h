@@ -8,6 +8,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 class Banner;
 class Calculator;
 class QWidget;
@@ -29,6 +31,8 @@ public:
     // Writes the fields that differ from the controls; announces the change.
     void apply(const TallyState& state);
     TallyNotifier& notifier() { return notifier_; }
+    // Asked before each quick or custom add; an add it refuses does nothing.
+    std::function<bool()> addsAllowed;
     // Whether the change announced last was the host typing into a box
     // (undo joins typing into one step), not a handler or apply().
     bool lastChangeTyped() const { return lastChangeTyped_; }

@@ -183,8 +183,8 @@ private slots:
     void switchPlaces()
     {
         const QList<QAction*> items = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        // Undo's separator and its two items follow.
-        QCOMPARE(items.size(), 8 + 3);
+        // Undo's separator and its two items follow, then the PK round's.
+        QCOMPARE(items.size(), 8 + 3 + 3);
         QCOMPARE(items[0]->text(), QStringLiteral("打开界面"));
         QCOMPARE(items[1]->text(), QStringLiteral("联系作者"));
         QCOMPARE(items[2]->text(), QStringLiteral("关闭程序"));
@@ -365,8 +365,8 @@ private slots:
         PkMatch match([this] { return window_->tally().read(); }, record, folder.filePath("pkround.state"),
                       {[&] { return now; }, [] { return QDateTime::currentDateTime(); }});
         OverlayControl& overlay = window_->overlay();
+        overlay.setRoundSource([&]() -> PkMatch& { return match; });
         const quint16 port = overlay.startForThisRun(0);
-        overlay.follow(match);
         Page page(port);
         QTRY_COMPARE(page.received, 1);
         QVERIFY(page.last["round"].isNull()); // no round yet
