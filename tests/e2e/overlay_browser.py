@@ -5,9 +5,10 @@
   overlay_browser.py e2e URL SHOTS WINDOW
       drives the real program's window WINDOW (an X window id) by its
       quick-add buttons and its hide and swap keys, checks the page after each
-      step (totals, the PK bar's split, "+N", the lead mark, hiding, swapping)
-      and saves both layouts over a dark and a light background at 0:0, at a
-      lead and at a lead change into SHOTS.
+      step (totals, the PK bar's split, "+N", the lead mark, hiding, swapping,
+      a PK round's clock and result) and saves both layouts over a dark and a
+      light background at 0:0, at a lead, at a lead change and at a round's
+      result into SHOTS.
   overlay_browser.py latency URL N -- CLICK...
       runs CLICK N times and prints the median and worst time from starting
       CLICK to the page showing the new total.
@@ -288,6 +289,23 @@ def e2e(browser, url, shots, window):
     host.keys("ctrl+alt+x")
     if not browser.wait_for("!document.getElementById('overlay').classList.contains('vx-swapped')", 1.0, board):
         fail("the page did not swap back")
+
+    # A PK round by the program's keys: the clock counts down on the page;
+    # at the end the winner shows.
+    clock = "document.getElementById('clock')"
+    host.keys("ctrl+alt+shift+p")
+    if not browser.wait_for(f"!{clock}.hidden && /^\\d+:\\d\\d$/.test({clock}.textContent)", 2.0, board):
+        fail(f"no clock on the page after the round started: '{browser.evaluate(clock + '.textContent', board)}'")
+    first = browser.evaluate(f"{clock}.textContent", board)
+    if not browser.wait_for(f"{clock}.textContent !== '{first}'", 3.0, board):
+        fail(f"the clock stands at {first}")
+    print(f"the clock counts: {first}, then {browser.evaluate(clock + '.textContent', board)}")
+    host.keys("ctrl+alt+shift+e")
+    result = "document.getElementById('result')"
+    if not browser.wait_for(f"!{result}.hidden && {result}.textContent === '棒棒糖队 胜！'", 2.0, board):
+        fail(f"no result after the round ended: '{browser.evaluate(result + '.textContent', board)}'")
+    for background in BACKGROUNDS:
+        shoot("result", background)
 
 
 def latency(browser, url, runs, click):

@@ -3,9 +3,10 @@
 # serves its page; headless Chromium loads both layouts; clicks on the real
 # window's quick-add buttons show on the page within a second, with the PK
 # bar split as the totals say, a "+N" that rises and goes and the lead mark
-# on the leader; the program's keys hide, show and swap the page. Screenshots
-# of both layouts over a dark and a light background at 0:0, at a lead and
-# at a lead change go to the artifacts folder (and to VORLIX_OVERLAY_SHOTS, if
+# on the leader; the program's keys hide, show and swap the page, and start
+# and end a PK round whose clock counts and whose winner shows. Screenshots
+# of both layouts over a dark and a light background at 0:0, at a lead, at a
+# lead change and at a result go to the artifacts folder (and to VORLIX_OVERLAY_SHOTS, if
 # set). Junk thrown at the server afterwards gets refusals while the program
 # keeps serving.
 #   $1  the vorlix binary   $2  a folder for screenshots
