@@ -67,11 +67,12 @@ private slots:
     void itemsFollowTheOthers()
     {
         const QList<QAction*> tray = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        QCOMPARE(tray.size(), 11);
+        // After the overlay's four items and undo's three.
+        QCOMPARE(tray.size(), 14);
         QCOMPARE(tray[4], &window_->overlay().action());
-        QVERIFY(tray[8]->isSeparator());
-        QCOMPARE(tray[9]->text(), QStringLiteral("PK 计时…"));
-        QCOMPARE(tray[10]->text(), QStringLiteral("PK 记录…"));
+        QVERIFY(tray[11]->isSeparator());
+        QCOMPARE(tray[12]->text(), QStringLiteral("PK 计时…"));
+        QCOMPARE(tray[13]->text(), QStringLiteral("PK 记录…"));
         const QList<QAction*> own = window_->actions();
         QCOMPARE(own.mid(own.size() - 3, 2).last(), &window_->pk().timerAction());
         QCOMPARE(own.last(), &window_->pk().recordAction());
