@@ -100,7 +100,8 @@ void MainWindow::buildPanels()
             skin::applySkin(path ? *path : std::string(), hue, saturation, brightness);
         }),
         Dice(ui_, random_, clock_),
-        Guessing(ui_, *this, random_, clock_, guessing::limitFile(gui::runDirectory())),
+        Guessing(ui_, *this, random_, clock_,
+                 guessing::LimitFile(gui::runDirectory(), gui::configDirectory(), gui::isSystemFolder(gui::runDirectory()))),
         Prank(*this, ui_, [this] { topUpSound_.play(); }),
     });
     panelGames_->dice.thrown = [this](const dice::Faces& faces) { overlay_.showCard(overlaycards::dice(faces)); };
@@ -120,12 +121,14 @@ void MainWindow::changeEvent(QEvent* event)
         tray_.mainWindowStateChanged();
 }
 
-// An open cat game keeps the program running after the main window closes;
-// the program then ends with the game window.
+// An open cat game or a top-up notice in sight keeps the program running
+// after the main window closes; the program then ends with the last of them.
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (catWindow_ && catWindow_->isVisible())
         catWindow_->setAttribute(Qt::WA_QuitOnClose, true);
+    if (panelGames_)
+        panelGames_->prank.mainWindowClosing();
     QWidget::closeEvent(event);
 }
 

@@ -5,7 +5,8 @@
 // "小黄鸭队"; the program's settings file may name other keys per button (an
 // empty text turns one off). Each key works in the main window and, where the
 // platform allows, globally; keys another program holds and entries that name
-// no key are reported together in one message, and the rest still work.
+// no key are reported together in one message that blocks nothing, and the
+// rest still work. A set of held keys is told once; the settings remember it.
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>
@@ -33,14 +34,18 @@ public:
     explicit QuickAddShortcuts(QWidget& mainWindow);
     ~QuickAddShortcuts();
 
+    // The keys each setting names, one line per button, for the command line's help.
+    static QString keysInForce(const gui::AppSettings& settings);
+
     // Reads the table from settings, makes the window's shortcuts and
     // registers the global ones through global (by default the platform's),
-    // then reports what failed, once. Run once, after the window is shown.
-    void start(const gui::AppSettings& settings, GlobalRegistrar global = {});
+    // then reports what failed (a set of held keys told before is only
+    // logged). Run once, after the window is shown.
+    void start(gui::AppSettings& settings, GlobalRegistrar global = {});
 
     // The keys in force, by button name, after start().
     QKeySequence keysOf(const QString& button) const;
-    // The message reported by start(), empty when all went well.
+    // The message start() logged, empty when all went well.
     const QString& report() const { return report_; }
 
 private:

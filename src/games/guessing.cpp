@@ -1,6 +1,5 @@
 #include "games/guessing.h"
 
-#include "games/guessinglimitfile.h"
 #include "games/popups.h"
 #include "gui/controls.h"
 #include "gui/integerinput.h"
@@ -31,7 +30,7 @@ std::optional<guessing::Level> firstSelectedLevel(const Ui::MainWindow& ui)
 } // namespace
 
 Guessing::Guessing(Ui::MainWindow& ui, const QWidget& mainWindow, text::Random& random, text::Clock clock,
-                   QString limitFile)
+                   guessing::LimitFile limitFile)
     : ui_(ui)
     , mainWindow_(mainWindow)
     , random_(random)
@@ -68,7 +67,7 @@ void Guessing::按钮24_clicked()
         games::openNotice(games::Notice::NoLevel, mainWindow_);
         return;
     }
-    game_.start(*level, gui::text(ui_.编辑框4), gui::text(ui_.编辑框3), guessing::readLimit(limitFile_), random_);
+    game_.start(*level, gui::text(ui_.编辑框4), gui::text(ui_.编辑框3), limitFile_.read(), random_);
     ui_.选择夹3->show();
     gui::deleteAllRows(ui_.超级列表框1);
     gui::setText(ui_.标签12, game_.caption());
@@ -100,7 +99,7 @@ void Guessing::按钮26_clicked()
 void Guessing::按钮25_clicked()
 {
     games::openGuessLimitWindow([this](QWidget& window, Ui::GuessLimitWindow& form) {
-        gui::setText(form.编辑框1, guessing::readLimit(limitFile_));
+        gui::setText(form.编辑框1, limitFile_.read());
         gui::acceptIntegerTyping(form.编辑框1);
         QObject::connect(form.按钮1, &QPushButton::clicked, &window, [this, &window, &form] {
             const std::string typed = gui::text(form.编辑框1);
@@ -108,8 +107,12 @@ void Guessing::按钮25_clicked()
                 gui::setText(&window, gui::encode(QStringLiteral("数值太大")));
                 return;
             }
-            const bool saved = guessing::saveLimit(limitFile_, typed);
-            gui::setText(&window, gui::encode(saved ? QStringLiteral("保存成功") : QStringLiteral("保存失败")));
+            // A failed save keeps the window open, so the host sees it failed.
+            if (!limitFile_.save(typed)) {
+                gui::setText(&window, gui::encode(QStringLiteral("保存失败")));
+                return;
+            }
+            gui::setText(&window, gui::encode(QStringLiteral("保存成功")));
             window.close();
         });
     });

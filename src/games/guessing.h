@@ -5,8 +5,7 @@
 // panel switch's, which wires it to the action of 按钮20.
 #include "core/guessing.h"
 #include "core/text.h"
-
-#include <QString>
+#include "games/guessinglimitfile.h"
 
 #include <functional>
 #include <string>
@@ -17,10 +16,9 @@ namespace Ui { class MainWindow; }
 class Guessing {
 public:
     // mainWindow places the result popups; random and clock are the program's
-    // generator and tick; limitFile is the INI file that keeps the limit.
-    // All of them outlive the game.
+    // generator and tick; all of them outlive the game. limitFile keeps the limit.
     Guessing(Ui::MainWindow& ui, const QWidget& mainWindow, text::Random& random, text::Clock clock,
-             QString limitFile);
+             guessing::LimitFile limitFile);
 
     const guessing::Game& game() const { return game_; }
 
@@ -45,6 +43,6 @@ private:
     const QWidget& mainWindow_;
     text::Random& random_;
     text::Clock clock_;
-    QString limitFile_;
+    guessing::LimitFile limitFile_;
     guessing::Game game_;
 };

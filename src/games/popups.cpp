@@ -43,6 +43,12 @@ void setNoticeFont(QLabel* label)
     label->setFont(font);
 }
 
+// The texts break their lines with CR LF, which a form cannot carry.
+void breakLinesWithCrLf(QLabel* label)
+{
+    gui::setText(label, gui::encode(label->text().replace(u'\n', QStringLiteral("\r\n"))));
+}
+
 struct NoticeDesign {
     std::u16string_view caption;
     std::u16string_view text;
@@ -131,6 +137,7 @@ void openRestartConfirm(const QWidget& mainWindow, const std::function<void()>& 
 {
     auto* window = new Popup<Ui::RestartConfirmWindow>;
     setNoticeFont(window->form.标签1);
+    breakLinesWithCrLf(window->form.标签1);
     QObject::connect(window->form.按钮1, &QPushButton::clicked, window, [window, confirmed] {
         confirmed();
         window->close();
@@ -149,8 +156,7 @@ void openGuessRules()
 {
     auto* window = new Popup<Ui::GuessRulesWindow>;
     setNoticeFont(window->form.标签1);
-    // The rules break their lines with CR LF, which a form cannot carry.
-    gui::setText(window->form.标签1, gui::encode(window->form.标签1->text().replace(u'\n', QStringLiteral("\r\n"))));
+    breakLinesWithCrLf(window->form.标签1);
     QObject::connect(window->form.按钮1, &QPushButton::clicked, window, &QWidget::close);
     openAlone(window, [] {});
 }

@@ -97,3 +97,11 @@ void Prank::按钮30_clicked()
     // Where it was created or dragged to; a minimised notice stays in the taskbar.
     notice->show();
 }
+
+void Prank::mainWindowClosing()
+{
+    for (TopUpNotice* notice : {junior_.data(), advanced_.data()}) {
+        if (notice && notice->isVisible())
+            notice->setAttribute(Qt::WA_QuitOnClose, true);
+    }
+}

@@ -23,6 +23,10 @@ public:
     // "确定充值": the amount into the chosen mode's notice, the sound, the notice shown.
     void 按钮30_clicked();
 
+    // Run as the main window closes: a notice in sight keeps the program
+    // running until it is closed too; hidden ones go with the program.
+    void mainWindowClosing();
+
 private:
     bool 编辑框17_keyPressed(int vk);
     bool 编辑框18_keyPressed(int vk);

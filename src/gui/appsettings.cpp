@@ -1,12 +1,13 @@
 #include "gui/appsettings.h"
 
+#include "gui/program.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace gui {
 
@@ -24,7 +25,7 @@ AppSettings::AppSettings(QString file)
 
 QString AppSettings::defaultFile()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("settings.json");
+    return QDir(configDirectory()).filePath("settings.json");
 }
 
 void AppSettings::load() const

@@ -37,7 +37,9 @@ private:
     {
         // Whether textChanged came first or not, this is the text before the edit.
         const QString before = current_ == after ? previous_ : current_;
-        if (maxChars_ <= 0 || after.size() <= maxChars_ || after.size() <= before.size())
+        // Over the limit, an edit that does not lengthen the text may still
+        // insert: only what fits beside the text kept from before goes in.
+        if (maxChars_ <= 0 || after.size() <= maxChars_)
             return;
         // The inserted part lies between the longest common start and end. A
         // character outside the basic plane takes two units: no bound may fall

@@ -6,17 +6,35 @@
 
 namespace gui {
 
+namespace {
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & 0xF0) {
+    case ErrorIcon: return QMessageBox::Critical;
+    case QuestionIcon: return QMessageBox::Question;
+    case WarningIcon: return QMessageBox::Warning;
+    case InformationIcon: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
 void messageBox(std::string_view text, int flags, std::string_view title)
 {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (flags & 0xF0) {
-    case ErrorIcon: icon = QMessageBox::Critical; break;
-    case QuestionIcon: icon = QMessageBox::Question; break;
-    case WarningIcon: icon = QMessageBox::Warning; break;
-    case InformationIcon: icon = QMessageBox::Information; break;
-    }
-    QMessageBox box(icon, decode(title), decode(text), QMessageBox::NoButton, nullptr);
+    QMessageBox box(iconOf(flags), decode(title), decode(text), QMessageBox::NoButton, nullptr);
     runOwnerless(box);
+}
+
+void showMessage(std::string_view text, int flags, std::string_view title)
+{
+    auto* box = new QMessageBox(iconOf(flags), decode(title), decode(text), QMessageBox::NoButton, nullptr);
+    box->addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->show();
 }
 
 void runOwnerless(QMessageBox& box)

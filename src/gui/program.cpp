@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
@@ -92,6 +93,28 @@ QString systemDirectory()
     return length > 0 && length < MAX_PATH ? QString::fromWCharArray(folder, int(length)) : QString();
 #else
     return QDir::toNativeSeparators(QStringLiteral(VORLIX_SYSTEM_DIRECTORY));
+#endif
+}
+
+QString configDirectory()
+{
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+bool isSystemFolder(const QString& folder)
+{
+#ifdef _WIN32
+    Q_UNUSED(folder);
+    return false;
+#else
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    QStringList roots{QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/lib"),
+                      QStringLiteral("/lib64")};
+    const QString prefix = QDir::cleanPath(QStringLiteral(VORLIX_INSTALL_PREFIX));
+    if (prefix != QStringLiteral("/"))
+        roots << prefix;
+    return std::any_of(roots.begin(), roots.end(),
+                       [&](const QString& root) { return path == root || path.startsWith(root + u'/'); });
 #endif
 }
 

@@ -27,6 +27,11 @@ QString currentDirectory();
 // Where the system keeps shared engines: the Windows system folder, elsewhere
 // the program's installed library folder <prefix>/lib/vorlix.
 QString systemDirectory();
+// The user's configuration folder for this program (it may not exist yet).
+QString configDirectory();
+// Whether folder is one the system keeps: the package manager's folders, or
+// under the installation prefix. A program there never writes beside itself.
+bool isSystemFolder(const QString& folder);
 bool fileExists(const QString& path);
 // Creates or replaces the file; false when it could not be written.
 bool writeBytes(const QString& path, std::string_view bytes);

@@ -1,6 +1,6 @@
 #include "gui/windows.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 namespace gui {
@@ -33,15 +33,36 @@ void setWindowState(QWidget* window, int state)
     }
 }
 
+namespace {
+
+// What the window manager adds around a framed window: measured on a framed
+// window of the program in sight, else the Windows frame the designs were
+// sized with (3-pixel borders, a 23-pixel caption).
+QSize frameExtra(const QWidget* window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {0, 0};
+    if (window->isVisible())
+        return window->frameGeometry().size() - window->size();
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        const bool framed = (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog)
+                         && !other->windowFlags().testFlag(Qt::FramelessWindowHint);
+        if (other != window && other->isVisible() && framed)
+            return other->frameGeometry().size() - other->size();
+    }
+    return {6, 29};
+}
+
+} // namespace
+
 void centreOnScreen(QWidget* window)
 {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame is known only once the window manager has framed the window;
-    // before that the client size is the best guess.
-    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
-    const QRect area = screen->availableGeometry();
+    // The outer size on the whole screen; moving a window places its frame.
+    const QSize size = window->size() + frameExtra(window);
+    const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
 }

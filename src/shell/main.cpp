@@ -27,8 +27,11 @@ int main(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const shell::Options options = shell::parseOptions(arguments);
     if (!options.error.isEmpty() || options.help) {
+        // Names the program's settings folder as the program itself does.
+        QCoreApplication core(argc, argv);
+        const QString keys = QuickAddShortcuts::keysInForce(gui::AppSettings());
         const QByteArray text = (options.error.isEmpty() ? QString() : options.error + "\n\n").toLocal8Bit()
-            + shell::helpText().toLocal8Bit();
+            + shell::helpText(keys).toLocal8Bit();
         std::fputs(text.constData(), options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
     }
@@ -60,8 +63,9 @@ int main(int argc, char* argv[])
             mainWindow->overlay().startForThisRun(*port);
         else
             mainWindow->overlay().restoreChoice();
-        mainWindow->quickAddShortcuts().start(gui::AppSettings());
-        mainWindow->pk().startShortcuts(gui::AppSettings());
+        gui::AppSettings settings;
+        mainWindow->quickAddShortcuts().start(settings);
+        mainWindow->pk().startShortcuts(settings);
         mainWindow->pk().resumeSaved(resumeTally(tallyStore, mainWindow->tally()));
     });
     app.exec();

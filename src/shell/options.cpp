@@ -28,14 +28,15 @@ Options parseOptions(const QStringList& arguments)
     return options;
 }
 
-QString helpText()
+QString helpText(const QString& keys)
 {
     return QStringLiteral(
         "Usage: vorlix [options]\n"
         "  --overlay=PORT  show the tally and the banner as a page for the streaming\n"
         "                  software at http://127.0.0.1:PORT/ for this run (another\n"
         "                  free port if PORT is taken; the address is printed)\n"
-        "  -h, --help      print this help and end\n");
+        "  -h, --help      print this help and end\n")
+        + (keys.isEmpty() ? QString() : u'\n' + keys);
 }
 
 } // namespace shell

@@ -2,7 +2,7 @@
 // The command line. The program needs none; hosts who start their setup from
 // a script may turn the overlay on for one run.
 //   --overlay=PORT   show the tally to the streaming software on that port
-//   --help           print the options and end
+//   --help           print the options and the quick-add keys, and end
 // Other arguments are ignored, as they always were.
 #include <QString>
 #include <QStringList>
@@ -19,6 +19,7 @@ struct Options {
 
 // arguments as in argv, the program's name first.
 Options parseOptions(const QStringList& arguments);
-QString helpText();
+// keys: the quick-add keys in force, listed after the options.
+QString helpText(const QString& keys = {});
 
 } // namespace shell

@@ -79,6 +79,12 @@ void locateSkinEngine(ProgramState& state, std::string_view candidate)
 void writeOutSkinEngine(ProgramState& state)
 {
     const std::string path = gui::encode(QDir(gui::currentDirectory()).filePath("jedata.dll"));
+    // Installed, the program leaves its folder to the package manager and
+    // keeps the engine found in the system folder.
+    if (gui::isSystemFolder(gui::runDirectory())) {
+        qCDebug(skinLog).noquote() << "not written, a system folder:" << gui::decode(path);
+        return;
+    }
     // A read-only folder is no reason to stop.
     const bool written = gui::writeBytes(gui::decode(path), embeddedSkinEngine());
     qCDebug(skinLog).noquote() << (written ? "written:" : "not written:") << gui::decode(path);

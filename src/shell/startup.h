@@ -18,7 +18,8 @@ void registerCleanUp(ProgramState& state);
 void locateSkinEngine(ProgramState& state, std::string_view candidate);
 // Writes the embedded engine to "jedata.dll" in the current folder, replacing
 // whatever is there (a failure is not reported), and locates the engine with
-// that path.
+// that path. A program in a system folder writes nothing and keeps the engine
+// located before.
 void writeOutSkinEngine(ProgramState& state);
 
 } // namespace shell

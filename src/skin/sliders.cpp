@@ -6,25 +6,27 @@ SkinSliders::SkinSliders(Ui::MainWindow& ui, ApplySkin applySkin)
     : ui_(ui)
     , applySkin_(std::move(applySkin))
 {
-    // A drag changes the value at every step (the sliders track), as the
-    // scroll notifications do; the end of a drag changes nothing.
-    QObject::connect(ui_.滑块条1, &QSlider::valueChanged, ui_.滑块条1, [this] { 滑块条1_changed(); });
-    QObject::connect(ui_.滑块条2, &QSlider::valueChanged, ui_.滑块条2, [this] { 滑块条2_changed(); });
-    QObject::connect(ui_.滑块条3, &QSlider::valueChanged, ui_.滑块条3, [this] { 滑块条3_changed(); });
+    // Every scroll notification: an arrow key or a page step, also one that
+    // cannot move the slider any further, and each step of a drag; the end of
+    // a drag triggers none. The position is already the new one, the value
+    // not yet.
+    QObject::connect(ui_.滑块条1, &QSlider::actionTriggered, ui_.滑块条1, [this] { 滑块条1_changed(); });
+    QObject::connect(ui_.滑块条2, &QSlider::actionTriggered, ui_.滑块条2, [this] { 滑块条2_changed(); });
+    QObject::connect(ui_.滑块条3, &QSlider::actionTriggered, ui_.滑块条3, [this] { 滑块条3_changed(); });
 }
 
 void SkinSliders::滑块条1_changed()
 {
     // Subtracted as real numbers and truncated: exact for whole positions.
-    applySkin_(std::int32_t(ui_.滑块条1->value() - 180.0), 0, 0);
+    applySkin_(std::int32_t(ui_.滑块条1->sliderPosition() - 180.0), 0, 0);
 }
 
 void SkinSliders::滑块条2_changed()
 {
-    applySkin_(ui_.滑块条1->value(), ui_.滑块条2->value(), 0);
+    applySkin_(ui_.滑块条1->sliderPosition(), ui_.滑块条2->sliderPosition(), 0);
 }
 
 void SkinSliders::滑块条3_changed()
 {
-    applySkin_(ui_.滑块条1->value(), ui_.滑块条2->value(), ui_.滑块条3->value());
+    applySkin_(ui_.滑块条1->sliderPosition(), ui_.滑块条2->sliderPosition(), ui_.滑块条3->sliderPosition());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The three colour sliders on the settings panel's skin page: every position
-// change calls apply skin with the values its handler reads.
+// The three colour sliders on the settings panel's skin page: every scroll
+// notification the host causes calls apply skin with the positions its handler
+// reads; a position set by the program calls nothing.
 #include <cstdint>
 #include <functional>
 

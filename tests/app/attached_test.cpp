@@ -1,12 +1,17 @@
 // The subsystems that hang off the main window outside the tally: the
 // calculator field and the cat game opened from the games page.
 #include "app/mainwindow.h"
+#include "games/topupnotice.h"
 #include "gui/program.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
 #include <QTest>
 
 class AttachedTest : public QObject {
@@ -23,6 +28,31 @@ class AttachedTest : public QObject {
             if (w->windowTitle() == QStringLiteral("围猫游戏"))
                 found << w;
         return found;
+    }
+
+    static TopUpNotice* topUpNotice()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* notice = dynamic_cast<TopUpNotice*>(w))
+                return notice;
+        return nullptr;
+    }
+
+    // Runs action inside the application's own loop, as the program does, and
+    // tells whether it ended the program: the loop then quits by itself.
+    static bool programEnds(const std::function<void()>& action)
+    {
+        QSignalSpy ends(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer stop;
+        stop.setSingleShot(true);
+        QObject::connect(&stop, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, qApp, [&] {
+            action();
+            stop.start(200);
+        });
+        QApplication::exec();
+        stop.stop();
+        return ends.count() > 0;
     }
 
 private slots:
@@ -85,6 +115,40 @@ private slots:
         window_->show();
         window_->close();
         QVERIFY(cat->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    // A top-up notice in sight keeps the program running after the main
+    // window closes, until it closes too; a hidden one does not. Closing a
+    // notice while the main window waits in the tray never ends the program.
+    void topUpNoticeAndTheLastWindow_data()
+    {
+        QTest::addColumn<bool>("shown");            // "确定充值" after the mode start
+        QTest::addColumn<bool>("mainWindowInTray"); // hidden there instead of closed
+        QTest::addColumn<bool>("endsWithMainWindow");
+        QTest::addColumn<bool>("endsWithNotice");
+        QTest::newRow("notice shown, main window closed") << true << false << false << true;
+        QTest::newRow("notice hidden, main window closed") << false << false << true << false;
+        QTest::newRow("main window in the tray, notice closed") << true << true << false << false;
+    }
+    void topUpNoticeAndTheLastWindow()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, mainWindowInTray);
+        QFETCH(bool, endsWithMainWindow);
+        QFETCH(bool, endsWithNotice);
+        Ui::MainWindow& ui = window_->ui();
+        ui.单选框5->setChecked(true);
+        ui.按钮29->click();
+        QPointer<TopUpNotice> notice = topUpNotice();
+        QVERIFY(notice);
+        if (shown) {
+            ui.按钮30->click();
+            QVERIFY(notice->isVisible());
+        }
+        QCOMPARE(programEnds([&] { mainWindowInTray ? window_->hide() : (void)window_->close(); }), endsWithMainWindow);
+        if (shown)
+            QCOMPARE(programEnds([&] { notice->close(); }), endsWithNotice);
+        delete notice.data();
     }
 };
 

@@ -1,8 +1,9 @@
 // The quick-add keys on the assembled main window: every key of the table
 // reaches the same handler as its button, in the window and through the
 // global registration; keys another program holds and unreadable entries
-// are reported together, once, and the other keys still work; the settings
-// file changes the table.
+// are reported together in a box that blocks nothing, a set of held keys once
+// across starts, and the other keys still work; the settings file changes the
+// table, and the help lists what it names.
 #include "app/mainwindow.h"
 #include "app/quickaddshortcuts.h"
 #include "gui/appsettings.h"
@@ -10,6 +11,9 @@
 #include "gui/modalwatch.h"
 #include "gui/program.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +45,27 @@ QString shown(const QWidget* control)
     return gui::decode(gui::text(control));
 }
 
+// The texts of the message boxes in sight, which are then closed.
+QStringList boxesShown()
+{
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(window) && window->isVisible()) {
+            texts << gui::windowTexts(window);
+            window->close();
+        }
+    }
+    return texts;
+}
+
+QList<QKeyCombination> combinations(const QStringList& keys)
+{
+    QList<QKeyCombination> all;
+    for (const QString& key : keys)
+        all << QKeySequence::fromString(key, QKeySequence::PortableText)[0];
+    return all;
+}
+
 } // namespace
 
 class QuickAddShortcutsTest : public QObject {
@@ -51,6 +76,7 @@ class QuickAddShortcutsTest : public QObject {
     MainWindow* window_ = nullptr;
     QTemporaryDir dir_;
 
+    // A fresh settings file holding json (none when empty).
     gui::AppSettings settings(const QString& json = {})
     {
         const QString path = dir_.filePath("settings.json");
@@ -79,12 +105,19 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
-    void cleanup() { delete window_; }
+    void cleanup()
+    {
+        delete window_;
+        boxesShown();
+    }
 
     void defaultKeysReachTheButtons_data();
     void defaultKeysReachTheButtons();
-    void heldKeysReportedOnceTheRestWork();
+    void heldKeysReportedTheRestWork();
+    void heldKeysToldOncePerSet_data();
+    void heldKeysToldOncePerSet();
     void settingsChangeTheTable();
+    void helpListsTheKeysInForce();
 };
 
 void QuickAddShortcutsTest::defaultKeysReachTheButtons_data()
@@ -108,7 +141,8 @@ void QuickAddShortcutsTest::defaultKeysReachTheButtons()
     QFETCH(QKeyCombination, key);
     FakeGlobalKeys global;
     QuickAddShortcuts& shortcuts = window_->quickAddShortcuts();
-    shortcuts.start(settings(), global.registrar());
+    gui::AppSettings fresh = settings();
+    shortcuts.start(fresh, global.registrar());
     QVERIFY(shortcuts.report().isEmpty());
     QCOMPARE(shortcuts.keysOf(button), QKeySequence(key));
 
@@ -125,39 +159,77 @@ void QuickAddShortcutsTest::defaultKeysReachTheButtons()
     QCOMPARE(clicks.count(), 2);
 }
 
-void QuickAddShortcutsTest::heldKeysReportedOnceTheRestWork()
+void QuickAddShortcutsTest::heldKeysReportedTheRestWork()
 {
     FakeGlobalKeys global;
     global.held = {Qt::CTRL | Qt::ALT | Qt::Key_3, Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_6};
-    QStringList boxes;
-    gui::ModalWatch watch([&](QWidget* box) {
-        boxes << gui::windowTexts(box);
-        gui::pressButton(box, "确定");
-    });
-    window_->quickAddShortcuts().start(settings(), global.registrar());
+    gui::ModalWatch modal([](QWidget* box) { box->close(); });
+    gui::AppSettings fresh = settings();
+    window_->quickAddShortcuts().start(fresh, global.registrar());
 
+    // Told in a box that blocks nothing: the window still takes its keys.
+    QCOMPARE(modal.count(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(totalsAfter([&] { QTest::keyClick(window_, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier); }),
+             (QStringList{"10", ""}));
+    const QStringList boxes = boxesShown();
     QCOMPARE(boxes.size(), 1);
     const QString& report = boxes.first();
     QVERIFY2(report.contains("Ctrl+Alt+3、Ctrl+Alt+Shift+6"), qPrintable(report));
     QCOMPARE(report.count("Ctrl+Alt"), 2);
+    // How to choose other keys, and where to see the ones in force.
+    QVERIFY2(report.contains(QDir::toNativeSeparators(fresh.file())), qPrintable(report));
+    QVERIFY2(report.contains("--help"), qPrintable(report));
     QCOMPARE(global.granted.size(), size_t(10));
     QCOMPARE(totalsAfter(global.granted[(Qt::CTRL | Qt::ALT | Qt::Key_2).toCombined()]), (QStringList{"33", ""}));
     QCOMPARE(totalsAfter(global.granted[(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_5).toCombined()]),
              (QStringList{"", "521"}));
 }
 
+// Start after start with the same settings file: which held keys are told.
+void QuickAddShortcutsTest::heldKeysToldOncePerSet_data()
+{
+    QTest::addColumn<QList<QStringList>>("heldAtEachStart");
+    QTest::addColumn<QList<bool>>("told");
+    const QStringList workspaces{"Ctrl+Alt+1", "Ctrl+Alt+2", "Ctrl+Alt+3", "Ctrl+Alt+4"};
+    QTest::newRow("the same keys again: told once") << QList<QStringList>{workspaces, workspaces, workspaces}
+                                                    << QList<bool>{true, false, false};
+    QTest::newRow("another set: told again") << QList<QStringList>{workspaces, {"Ctrl+Alt+1"}}
+                                             << QList<bool>{true, true};
+    QTest::newRow("freed, then held again: told again") << QList<QStringList>{workspaces, {}, workspaces}
+                                                        << QList<bool>{true, false, true};
+    QTest::newRow("nothing held: nothing told") << QList<QStringList>{{}, {}} << QList<bool>{false, false};
+}
+
+void QuickAddShortcutsTest::heldKeysToldOncePerSet()
+{
+    QFETCH(QList<QStringList>, heldAtEachStart);
+    QFETCH(QList<bool>, told);
+    const QString file = settings().file();
+    for (qsizetype run = 0; run < heldAtEachStart.size(); ++run) {
+        // Each start reads the file anew, as the program does.
+        delete window_;
+        window_ = new MainWindow(catGame_, random_, gui::tickCount);
+        FakeGlobalKeys global;
+        global.held = combinations(heldAtEachStart[run]);
+        gui::AppSettings fromFile(file);
+        window_->quickAddShortcuts().start(fromFile, global.registrar());
+        QCOMPARE(boxesShown().size(), told[run] ? 1 : 0);
+        // Logged at every start all the same.
+        QCOMPARE(window_->quickAddShortcuts().report().isEmpty(), heldAtEachStart[run].isEmpty());
+    }
+}
+
 void QuickAddShortcutsTest::settingsChangeTheTable()
 {
     FakeGlobalKeys global;
-    QStringList boxes;
-    gui::ModalWatch watch([&](QWidget* box) {
-        boxes << gui::windowTexts(box);
-        gui::pressButton(box, "确定");
-    });
-    window_->quickAddShortcuts().start(
+    gui::AppSettings changed =
         settings(R"({"quickAddLollipop10": "F9", "quickAddDuck10": "", "quickAddLollipop33": "Ctrl+Nonsense",
-                     "quickAddDuck33": "Ctrl+K, Ctrl+1"})"),
-        global.registrar());
+                     "quickAddDuck33": "Ctrl+K, Ctrl+1"})");
+    window_->quickAddShortcuts().start(changed, global.registrar());
+    const QStringList boxes = boxesShown();
     window_->activateWindow(); // back from the report box
     QVERIFY(QTest::qWaitForWindowActive(window_));
 
@@ -170,6 +242,26 @@ void QuickAddShortcutsTest::settingsChangeTheTable()
     QVERIFY2(boxes.first().contains("quickAddLollipop33 = \"Ctrl+Nonsense\""), qPrintable(boxes.first()));
     QVERIFY2(boxes.first().contains("quickAddDuck33"), qPrintable(boxes.first()));
     QVERIFY2(!boxes.first().contains("quickAddDuck10"), qPrintable(boxes.first()));
+}
+
+void QuickAddShortcutsTest::helpListsTheKeysInForce()
+{
+    const QString help = QuickAddShortcuts::keysInForce(
+        settings(R"({"quickAddLollipop10": "F9", "quickAddDuck10": "", "quickAddLollipop33": "Ctrl+Nonsense"})"));
+    const QStringList lines = help.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13);
+    QVERIFY2(lines[0].contains(QDir::toNativeSeparators(dir_.filePath("settings.json"))), qPrintable(lines[0]));
+    const auto line = [&](const QString& key) {
+        for (const QString& l : lines)
+            if (l.trimmed().startsWith(key + ' '))
+                return l.simplified();
+        return QString();
+    };
+    QCOMPARE(line("quickAddLollipop10"), QStringLiteral("quickAddLollipop10 F9"));
+    QCOMPARE(line("quickAddLollipop66"), QStringLiteral("quickAddLollipop66 Ctrl+Alt+3"));
+    QCOMPARE(line("quickAddDuck1314"), QStringLiteral("quickAddDuck1314 Ctrl+Alt+Shift+6"));
+    QCOMPARE(line("quickAddDuck10"), QStringLiteral("quickAddDuck10 off"));
+    QCOMPARE(line("quickAddLollipop33"), QStringLiteral("quickAddLollipop33 off, \"Ctrl+Nonsense\" is no key"));
 }
 
 QTEST_MAIN(QuickAddShortcutsTest)

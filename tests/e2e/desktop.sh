@@ -33,8 +33,9 @@ wait_for() {
 # Sets window to the shown main window, if there is one.
 find_window() { window=$(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null | head -n 1); [ -n "$window" ]; }
 
-# A scratch folder in work, and icewm running. The script keeps the program's
-# pid in program; on exit the program and the window manager are ended and the
+# A scratch folder in work, and icewm running; with "default-keys", icewm
+# keeps its own keys as it comes. The script keeps the program's pid in
+# program; on exit the program and the window manager are ended and the
 # scratch folder goes.
 start_session() {
   work=$(mktemp -d)
@@ -48,9 +49,11 @@ start_session() {
   # icewm's own Ctrl+Alt+digit keys (workspaces) are the program's default
   # quick-add shortcuts: turned off, as on most desktops.
   mkdir -p "$work/icewm"
-  for n in $(seq 12); do
-    printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
-  done >"$work/icewm/preferences"
+  if [ "${1:-}" != default-keys ]; then
+    for n in $(seq 12); do
+      printf 'KeySysWorkspace%s=""\nKeySysWorkspace%sTakeWin=""\n' "$n" "$n"
+    done >"$work/icewm/preferences"
+  fi
   ICEWM_PRIVCFG=$work/icewm icewm >/dev/null 2>&1 &
   wm=$!
   wait_for 100 window_manager_running || fail "window manager did not start"

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using support::writeFile;
 using support::readFile;
@@ -43,7 +45,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The main form with the panel switch and the game, as the assembler wires them.
 struct Board {
-    explicit Board(const QString& limitFile)
+    explicit Board(const guessing::LimitFile& limitFile)
         : panels(built(ui, window))
         , game(ui, window, random, [] { return 0u; }, limitFile)
     {
@@ -142,18 +144,27 @@ class GuessingGameTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> runDirectory;
-    QString limitFile;
+    std::unique_ptr<QTemporaryDir> home;
+    QString limitFile;   // beside the program
+    QString configFolder; // not there until a save needs it
+
+    guessing::LimitFile files(bool runIsSystemFolder = false) const
+    {
+        return {runDirectory->path(), configFolder, runIsSystemFolder};
+    }
 
 private slots:
     void init()
     {
         runDirectory = std::make_unique<QTemporaryDir>();
+        home = std::make_unique<QTemporaryDir>();
         limitFile = guessing::limitFile(runDirectory->path());
+        configFolder = home->filePath(QStringLiteral("config/vorlix"));
     }
 
     void radioButtonsSwitchTheCustomBounds()
     {
-        Board board(limitFile);
+        Board board(files());
         QVERIFY(!board.ui.编辑框4->isEnabled());
         QVERIFY(!board.ui.编辑框3->isEnabled());
         board.ui.单选框4->click();
@@ -169,7 +180,7 @@ private slots:
 
     void startWithoutALevel()
     {
-        Board board(limitFile);
+        Board board(files());
         board.ui.选择夹2->show();
         Host host(board, {press(u("确定"))});
         board.ui.按钮24->click();
@@ -214,7 +225,7 @@ private slots:
         QFETCH(int, limit);
         if (file != "<none>")
             writeFile(limitFile, file);
-        Board board(limitFile);
+        Board board(files());
         board.ui.选择夹2->show();
         gui::insertRow(board.ui.超级列表框1, "left from the last game");
         gui::setText(board.ui.编辑框16, "12");
@@ -283,7 +294,7 @@ private slots:
         QFETCH(bool, backToLevels);
         if (!limit.isEmpty())
             writeFile(limitFile, "[set]\nguess=" + limit + "\n");
-        Board board(limitFile);
+        Board board(files());
         board.ui.选择夹2->show();
         startCustom(board, QByteArray::number(hidden), QByteArray::number(hidden));
         QCOMPARE(board.game.game().hidden(), hidden);
@@ -306,7 +317,7 @@ private slots:
 
     void aPastedMegabyteIsOneRow()
     {
-        Board board(limitFile);
+        Board board(files());
         startCustom(board, "5", "5");
         const QByteArray paste(1 << 20, '1');
         guess(board, paste);
@@ -318,7 +329,7 @@ private slots:
     void replayKeepsTheNumberAndAllowsTheLimitAgain()
     {
         writeFile(limitFile, "[set]\nguess=3\n");
-        Board board(limitFile);
+        Board board(files());
         board.ui.单选框3->click();
         board.ui.按钮24->click();
         const int hidden = board.game.game().hidden();
@@ -385,7 +396,7 @@ private slots:
         QFETCH(bool, backToLevels);
         if (before != "<none>")
             writeFile(limitFile, before);
-        Board board(limitFile);
+        Board board(files());
         startCustom(board, "5", "5");
         const int limitAtStart = board.game.game().limit();
 
@@ -414,7 +425,7 @@ private slots:
         Host host(board, {limitWindow, confirm});
         board.ui.按钮25->click();
 
-        QCOMPARE(host.captions(), (QStringList{u("设置: 最高猜测次数："), u("温馨提示: 设置完成后需要重启游戏\n\n确定吗？")}));
+        QCOMPARE(host.captions(), (QStringList{u("设置: 最高猜测次数："), u("温馨提示: 设置完成后需要重启游戏\r\n\r\n确定吗？")}));
         QCOMPARE(atOpen, shownAtOpen);
         QCOMPARE(titles, captions);
         QCOMPARE(openAfterSave, !save || captions == QStringList{u("数值太大")});
@@ -425,32 +436,91 @@ private slots:
         QCOMPARE(board.game.game().limit(), limitAtStart);
     }
 
-    void aRunDirectoryThatCannotBeWrittenGivesSaveFailed()
+    // The installed program's layout: its folder takes no file, so the limit
+    // goes to the configuration folder, and the next game reads it there.
+    void aRunFolderThatTakesNoFileKeepsTheLimitInTheConfigFolder_data()
+    {
+        QTest::addColumn<bool>("systemFolder");
+        QTest::newRow("run folder cannot be written") << false;
+        QTest::newRow("run folder is a system folder") << true;
+    }
+    void aRunFolderThatTakesNoFileKeepsTheLimitInTheConfigFolder()
+    {
+        QFETCH(bool, systemFolder);
+        const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup
+                            | QFile::ExeOther;
+        // A system folder is never written, though it could be.
+        if (!systemFolder)
+            QVERIFY(QFile::setPermissions(runDirectory->path(), everyone));
+        QVERIFY(QFile::setPermissions(home->path(), everyone | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        Board board(files(systemFolder));
+        QStringList titles;
+        bool openAfterSave = true;
+        const auto limitWindow = [&](QWidget* window) {
+            QObject::connect(window, &QWidget::windowTitleChanged, [&](const QString& title) { titles << title; });
+            gui::setText(window->findChild<QLineEdit*>("编辑框1"), "2");
+            QPointer<QWidget> alive(window);
+            std::optional<Unprivileged> user;
+            if (!systemFolder)
+                user.emplace();
+            QVERIFY(gui::pressButton(window, u("保存")));
+            openAfterSave = alive && alive->isVisible();
+        };
+        Host host(board, {limitWindow, press(u("确定"))});
+        board.ui.按钮25->click();
+        QVERIFY(QFile::setPermissions(runDirectory->path(), everyone | QFile::WriteOwner));
+        QCOMPARE(titles, QStringList{u("保存成功")});
+        QVERIFY(!openAfterSave);
+        QCOMPARE(QDir(runDirectory->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(readFile(guessing::limitFile(configFolder)), QByteArray("[set]\nguess=2\n"));
+
+        // The next game reads it back: the second wrong guess ends it.
+        startCustom(board, "5", "5");
+        QCOMPARE(board.game.game().limit(), 2);
+        Host ending(board, {press(u("确定")), press(u("确定"))});
+        guess(board, "1");
+        guess(board, "1");
+        QCOMPARE(ending.captions(), (QStringList{u("温馨提示: 很遗憾，您没有猜中！"), u("正确随机数: 5")}));
+    }
+
+    // A file beside the program that cannot be replaced: "保存失败" stays in
+    // sight, the window open for another try or its close box.
+    void aFailedSaveKeepsTheWindowOpen()
     {
         writeFile(limitFile, "[set]\nguess=3\n");
         const auto reads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const auto enters = reads | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(limitFile, reads | QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(runDirectory->path(), enters));
-        Board board(limitFile);
-        QStringList titles;
+        Board board(files());
+        QString titleAfterSave;
+        bool openAfterSave = false;
         const auto limitWindow = [&](QWidget* window) {
-            QObject::connect(window, &QWidget::windowTitleChanged, [&](const QString& title) { titles << title; });
             gui::setText(window->findChild<QLineEdit*>("编辑框1"), "9");
-            Unprivileged user;
-            QVERIFY(gui::pressButton(window, u("保存")));
+            QPointer<QWidget> alive(window);
+            {
+                Unprivileged user;
+                QVERIFY(gui::pressButton(window, u("保存")));
+            }
+            openAfterSave = alive && alive->isVisible();
+            if (alive) {
+                titleAfterSave = alive->windowTitle();
+                alive->close();
+            }
         };
         Host host(board, {limitWindow, press(u("取消"))});
         board.ui.按钮25->click();
         QVERIFY(QFile::setPermissions(runDirectory->path(), enters | QFile::WriteOwner));
-        QCOMPARE(titles, QStringList{u("保存失败")});
+        QVERIFY(openAfterSave);
+        QCOMPARE(titleAfterSave, u("保存失败"));
         QCOMPARE(host.met.size(), 2);
         QCOMPARE(readFile(limitFile), QByteArray("[set]\nguess=3\n"));
+        QVERIFY(!QFile::exists(guessing::limitFile(configFolder)));
     }
 
     void rulesWindowText()
     {
-        Board board(limitFile);
+        Board board(files());
         std::string shown;
         Host host(board, {[&](QWidget* window) {
             shown = gui::text(window->findChild<QLabel*>("标签1"));
@@ -488,7 +558,7 @@ private slots:
 
     void leavingTheGameIsThePanelSwitch()
     {
-        Board board(limitFile);
+        Board board(files());
         board.ui.按钮20->click();
         board.ui.按钮21->click();
         board.ui.单选框1->click();

@@ -19,6 +19,7 @@ namespace {
 
 const QFile::Permissions everyoneReads = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 const QFile::Permissions everyoneEnters = everyoneReads | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+const QFile::Permissions everyoneWrites = everyoneEnters | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
 
 } // namespace
 
@@ -28,6 +29,67 @@ private slots:
     void theFileIsInTheRunDirectory()
     {
         QCOMPARE(guessing::limitFile(QStringLiteral("/opt/vorlix")), QStringLiteral("/opt/vorlix/gameset203345.ini"));
+    }
+
+    // Beside the program where it can be, else in the configuration folder
+    // (made when first needed); a file that is there is the one read and saved.
+    void limitIsKeptWhereItCanBe_data()
+    {
+        QTest::addColumn<QByteArray>("besideBefore"); // "<none>" for no file
+        QTest::addColumn<QByteArray>("configBefore");
+        QTest::addColumn<bool>("runWritable");
+        QTest::addColumn<bool>("systemFolder");
+        QTest::addColumn<QByteArray>("readBefore");
+        QTest::addColumn<bool>("saved");              // "9"
+        QTest::addColumn<QByteArray>("besideAfter");
+        QTest::addColumn<QByteArray>("configAfter");
+        const QByteArray none("<none>");
+        const QByteArray three("[set]\nguess=3\n");
+        const QByteArray four("[set]\nguess=4\n");
+        const QByteArray nine("[set]\nguess=9\n");
+        QTest::newRow("beside the program") << none << none << true << false << QByteArray() << true << nine << none;
+        QTest::newRow("run folder takes no file") << none << none << false << false << QByteArray() << true << none << nine;
+        QTest::newRow("system folder is never written") << none << none << true << true << QByteArray() << true << none << nine;
+        QTest::newRow("the configuration folder's file stays the limit's")
+            << none << four << true << false << QByteArray("4") << true << none << nine;
+        QTest::newRow("a file beside the program comes first, in a system folder too")
+            << three << four << true << true << QByteArray("3") << true << nine << four;
+        QTest::newRow("a file beside the program that cannot be replaced")
+            << three << none << false << false << QByteArray("3") << false << three << none;
+    }
+    void limitIsKeptWhereItCanBe()
+    {
+        QFETCH(QByteArray, besideBefore);
+        QFETCH(QByteArray, configBefore);
+        QFETCH(bool, runWritable);
+        QFETCH(bool, systemFolder);
+        QFETCH(QByteArray, readBefore);
+        QFETCH(bool, saved);
+        QFETCH(QByteArray, besideAfter);
+        QFETCH(QByteArray, configAfter);
+        QTemporaryDir run;
+        QTemporaryDir home;
+        const QString config = home.filePath(QStringLiteral("config/vorlix"));
+        if (besideBefore != "<none>")
+            writeFile(guessing::limitFile(run.path()), besideBefore);
+        if (configBefore != "<none>") {
+            QVERIFY(QDir().mkpath(config));
+            writeFile(guessing::limitFile(config), configBefore);
+        }
+        // Folders everyone may write, but the run folder only where it takes files.
+        for (const QString& folder : {home.path(), config})
+            QVERIFY(QFile::setPermissions(folder, everyoneWrites) || !QFileInfo::exists(folder));
+        QVERIFY(QFile::setPermissions(run.path(), runWritable ? everyoneWrites : everyoneEnters));
+        const guessing::LimitFile file(run.path(), config, systemFolder);
+        {
+            Unprivileged user;
+            QCOMPARE(QByteArray::fromStdString(file.read()), readBefore);
+            QCOMPARE(file.save("9"), saved);
+            QCOMPARE(QByteArray::fromStdString(file.read()), saved ? QByteArray("9") : readBefore);
+        }
+        QVERIFY(QFile::setPermissions(run.path(), everyoneEnters | QFile::WriteOwner));
+        QCOMPARE(readFile(guessing::limitFile(run.path())), besideAfter);
+        QCOMPARE(readFile(guessing::limitFile(config)), configAfter);
     }
 
     void limitReadsByTheRules_data()

@@ -76,7 +76,7 @@ QHash<QString, Design> designs()
         {"answer window", {[](const QWidget& main) { games::openAnswerWindow(main, [](QLabel&) {}); },
                            u("正确随机数"), QString(), notice200x150, true, true, ok}},
         {"restart confirm", {[](const QWidget& main) { games::openRestartConfirm(main, [] {}); },
-                             u("温馨提示"), u("设置完成后需要重启游戏\n\n确定吗？"), notice200x150, true, true, u("取消"), true, true}},
+                             u("温馨提示"), u("设置完成后需要重启游戏\r\n\r\n确定吗？"), notice200x150, true, true, u("取消"), true, true}},
         {"guess limit", {[](const QWidget&) { games::openGuessLimitWindow([](QWidget&, Ui::GuessLimitWindow&) {}); },
                          u("设置"), u("最高猜测次数："), QSize(180, 72), false, false, QString(), false, false,
                          Qt::AlignLeft | Qt::AlignVCenter}},
@@ -85,15 +85,19 @@ QHash<QString, Design> designs()
     };
 }
 
-QPoint centred(QSize size)
+// Where a popup centred on the screen first shows: its outer size centred,
+// its frame taken to be like the main window's.
+QPoint centred(QSize client, const QWidget& mainWindow)
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+    const QSize outer = client + mainWindow.frameGeometry().size() - mainWindow.size();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2};
 }
 
 // What the host saw in a popup, read inside its modal loop.
 struct Seen {
     QString caption, text;
+    std::string bytes; // of 标签1, as the program holds it
     QSize client, minimumSize, maximumSize;
     Qt::WindowFlags flags;
     bool ownerless = false, appModal = false;
@@ -109,6 +113,7 @@ Seen look(QWidget* popup, const FirstShown& shown)
     s.caption = popup->windowTitle();
     const auto* label = popup->findChild<QLabel*>("标签1");
     s.text = gui::shownText(label);
+    s.bytes = gui::text(label);
     s.labelFont = label->font();
     s.wraps = label->wordWrap();
     s.alignment = label->alignment();
@@ -169,6 +174,7 @@ private slots:
 
         QCOMPARE(seen.caption, design.caption);
         QCOMPARE(seen.text, design.text);
+        QCOMPARE(QByteArray::fromStdString(seen.bytes), QByteArray::fromStdString(gui::encode(design.text)));
         QCOMPARE(seen.client, design.client);
         QCOMPARE(seen.minimumSize, design.client);
         QCOMPARE(seen.maximumSize, design.client);
@@ -185,7 +191,7 @@ private slots:
         QCOMPARE(seen.wraps, design.wraps);
         QCOMPARE(seen.alignment, design.alignment);
         // Placed before it was first shown: it never flashes at the centre.
-        QCOMPARE(seen.firstShownAt, design.beside ? QPoint(135, 255) : centred(design.client));
+        QCOMPARE(seen.firstShownAt, design.beside ? QPoint(135, 255) : centred(design.client, mainWindow));
     }
 
     // Past the screen's right and bottom edges, as the rule says.

@@ -172,7 +172,7 @@ private slots:
         QVERIFY(notice->isVisible());
         QCOMPARE(amountOf(notice), QStringLiteral("88"));
         QCOMPARE(sounds, 1);
-        const QRect screen = notice->screen()->availableGeometry();
+        const QRect screen = notice->screen()->geometry(); // borderless: its outer size is 440 × 299
         QCOMPARE(notice->pos(), QPoint(screen.x() + (screen.width() - 440) / 2, screen.y() + (screen.height() - 299) / 2));
 
         notice->move(20, 30); // dragged by the host

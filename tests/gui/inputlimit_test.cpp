@@ -46,6 +46,48 @@ private slots:
         QCOMPARE(edit.text(), after);
     }
 
+    // Typing over a selection: what is kept of the text counts, whatever the
+    // text was before, so a text over the limit takes nothing new.
+    void typingOverASelection_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("typed"); // empty: Backspace
+        QTest::addColumn<QString>("after");
+        QTest::newRow("888 over 2: a digit typed over one digit") << QStringLiteral("888") << 2 << 1 << 1
+                                                                 << QStringLiteral("5") << QStringLiteral("88");
+        QTest::newRow("888 over 2: two digits typed over two") << QStringLiteral("888") << 2 << 0 << 2
+                                                              << QStringLiteral("56") << QStringLiteral("58");
+        QTest::newRow("888 over 2: typed over all of it") << QStringLiteral("888") << 2 << 0 << 3
+                                                         << QStringLiteral("12345") << QStringLiteral("12");
+        QTest::newRow("888 over 2: a selection deleted") << QStringLiteral("888") << 2 << 0 << 1 << QString()
+                                                        << QStringLiteral("88");
+        QTest::newRow("under the limit: the selection's room is used") << QStringLiteral("12") << 3 << 0 << 1
+                                                                      << QStringLiteral("abc") << QStringLiteral("ab2");
+    }
+    void typingOverASelection()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, limit);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QLineEdit edit;
+        edit.setText(before);
+        gui::limitTyping(&edit, limit);
+        edit.show();
+        edit.setFocus();
+        edit.setSelection(from, length);
+        if (typed.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), after);
+    }
+
     // The limit is a property: each setting replaces the last, 0 lifts it,
     // and none of them shortens what the box already holds.
     void laterLimitReplacesEarlier_data()

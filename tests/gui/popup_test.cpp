@@ -52,6 +52,7 @@ class PopupTest : public QObject {
 private slots:
     void setUpAsAnOwnerlessTopmostWindow_data();
     void setUpAsAnOwnerlessTopmostWindow();
+    void centredByTheOuterSizeOnTheScreen();
     void escClosesLikeTheCloseBox_data();
     void escClosesLikeTheCloseBox();
     void placementRule_data();
@@ -92,12 +93,33 @@ void PopupTest::setUpAsAnOwnerlessTopmostWindow()
     }
     QCOMPARE(popup->minimumSize(), QSize(194, 121));
     QCOMPARE(popup->maximumSize(), QSize(194, 121));
-    const QRect area = popup->screen()->availableGeometry();
-    QCOMPARE(popup->geometry().center(), QRect(area.topLeft() + QPoint((area.width() - 194) / 2, (area.height() - 121) / 2), QSize(194, 121)).center());
+    // Centred on the whole screen by its outer size: with no window in sight
+    // to measure a frame on, the Windows frame the designs were sized with.
+    const QRect screen = popup->screen()->geometry();
+    const QSize outer = frame == int(gui::Frame::Borderless) ? QSize(194, 121) : QSize(200, 150);
+    QCOMPARE(popup->pos(), screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2));
 
     popup->show();
     popup->close();
     QTRY_VERIFY2(alive.isNull(), "a closed popup is destroyed");
+}
+
+// With the main window in sight, a popup's frame is taken to be like its
+// frame: once shown, the popup's outer rectangle sits in the screen's middle.
+void PopupTest::centredByTheOuterSizeOnTheScreen()
+{
+    QWidget mainWindow;
+    mainWindow.resize(269, 418);
+    mainWindow.move(10, 20);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    Probe* popup = newPopup();
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(popup->frameGeometry().size() != popup->size()); // framed, as on a desktop
+    const QPoint offset = popup->frameGeometry().center() - popup->screen()->geometry().center();
+    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    delete popup;
 }
 
 void PopupTest::escClosesLikeTheCloseBox_data()

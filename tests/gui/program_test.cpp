@@ -137,6 +137,27 @@ private slots:
         QDir::setCurrent(before);
     }
 
+    void systemFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("the package's /usr/bin") << QStringLiteral("/usr/bin") << true;
+        QTest::newRow("/usr/local/bin") << QStringLiteral("/usr/local/bin") << true;
+        QTest::newRow("/bin") << QStringLiteral("/bin") << true;
+        QTest::newRow("/usr itself") << QStringLiteral("/usr") << true;
+        QTest::newRow("a name that only starts alike") << QStringLiteral("/usrx/bin") << false;
+        QTest::newRow("out of /usr by ..") << QStringLiteral("/usr/bin/../../tmp/vorlix") << false;
+        QTest::newRow("a home folder") << QStringLiteral("/home/host/vorlix") << false;
+        QTest::newRow("/opt") << QStringLiteral("/opt/vorlix") << false;
+        QTest::newRow("the root") << QStringLiteral("/") << false;
+    }
+    void systemFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, system);
+        QCOMPARE(gui::isSystemFolder(folder), system);
+    }
+
     void windowStateCodes_data()
     {
         QTest::addColumn<int>("written");

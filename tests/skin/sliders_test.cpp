@@ -21,8 +21,18 @@ namespace {
 
 using Call = std::array<int, 3>;
 using Calls = QList<Call>;
-// Slider number and the position it is moved to.
-using Moves = QList<std::pair<int, int>>;
+
+// What the host (or the program) does to one slider: a drag step to a
+// position, a key, or a position set by the program.
+struct Step {
+    enum Kind { Drag, Key, Set } kind;
+    int slider;
+    int value; // the position, or the key
+};
+using Steps = QList<Step>;
+Step drag(int slider, int position) { return {Step::Drag, slider, position}; }
+Step key(int slider, Qt::Key key) { return {Step::Key, slider, key}; }
+Step set(int slider, int position) { return {Step::Set, slider, position}; }
 
 // The skin page's sliders alone, with apply skin recorded.
 struct Page : support::MainForm {
@@ -54,7 +64,7 @@ QString freshEngine(QTemporaryDir& dir)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Moves)
+Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(Calls)
 
 class SlidersTest : public QObject {
@@ -66,26 +76,68 @@ class SlidersTest : public QObject {
 private slots:
     void handlersPassTheirValues_data()
     {
-        QTest::addColumn<Moves>("moves");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<Calls>("calls");
-        QTest::newRow("滑块条1 to the middle: hue 0") << Moves{{1, 180}} << Calls{{0, 0, 0}};
-        QTest::newRow("滑块条1 back to 0: hue -180") << Moves{{1, 10}, {1, 0}} << Calls{{-170, 0, 0}, {-180, 0, 0}};
-        QTest::newRow("滑块条1 to its end: hue 180") << Moves{{1, 360}} << Calls{{180, 0, 0}};
+        QTest::newRow("滑块条1 to the middle: hue 0") << Steps{drag(1, 180)} << Calls{{0, 0, 0}};
+        QTest::newRow("滑块条1 back to 0: hue -180") << Steps{drag(1, 10), drag(1, 0)} << Calls{{-170, 0, 0}, {-180, 0, 0}};
+        QTest::newRow("滑块条1 to its end: hue 180") << Steps{drag(1, 360)} << Calls{{180, 0, 0}};
         QTest::newRow("滑块条2 passes the raw hue of 滑块条1")
-            << Moves{{1, 200}, {2, 4}} << Calls{{20, 0, 0}, {200, 4, 0}};
-        QTest::newRow("first move of 滑块条3: hue 0, saturation 1") << Moves{{3, 7}} << Calls{{0, 1, 7}};
+            << Steps{drag(1, 200), drag(2, 4)} << Calls{{20, 0, 0}, {200, 4, 0}};
+        QTest::newRow("first move of 滑块条3: hue 0, saturation 1") << Steps{drag(3, 7)} << Calls{{0, 1, 7}};
         QTest::newRow("滑块条3 after the others")
-            << Moves{{1, 90}, {2, 6}, {3, 2}} << Calls{{-90, 0, 0}, {90, 6, 0}, {90, 6, 2}};
-        QTest::newRow("滑块条2 keeps no brightness") << Moves{{3, 9}, {2, 10}} << Calls{{0, 1, 9}, {0, 10, 0}};
+            << Steps{drag(1, 90), drag(2, 6), drag(3, 2)} << Calls{{-90, 0, 0}, {90, 6, 0}, {90, 6, 2}};
+        QTest::newRow("滑块条2 keeps no brightness") << Steps{drag(3, 9), drag(2, 10)} << Calls{{0, 1, 9}, {0, 10, 0}};
+        // A notification that cannot move the slider still re-colours.
+        QTest::newRow("Left on 滑块条2 at its minimum") << Steps{drag(1, 200), key(2, Qt::Key_Left)}
+                                                       << Calls{{20, 0, 0}, {200, 1, 0}};
+        QTest::newRow("Home on 滑块条1 at 0") << Steps{key(1, Qt::Key_Home)} << Calls{{-180, 0, 0}};
+        QTest::newRow("PageUp on 滑块条3 at its end") << Steps{drag(3, 10), key(3, Qt::Key_PageUp)}
+                                                     << Calls{{0, 1, 10}, {0, 1, 10}};
+        QTest::newRow("a position set by the program calls nothing") << Steps{set(1, 90), set(2, 5)} << Calls{};
+        QTest::newRow("later handlers read positions the program set")
+            << Steps{set(1, 90), drag(3, 4)} << Calls{{90, 1, 4}};
     }
     void handlersPassTheirValues()
     {
-        QFETCH(Moves, moves);
+        QFETCH(Steps, steps);
         QFETCH(Calls, calls);
         Page page;
-        for (const auto& [number, position] : moves)
-            page.slider(number)->setValue(position);
+        for (const Step& step : steps) {
+            QSlider* slider = page.slider(step.slider);
+            switch (step.kind) {
+            case Step::Drag: slider->setSliderPosition(step.value); break;
+            case Step::Key: QTest::keyClick(slider, Qt::Key(step.value)); break;
+            case Step::Set: slider->setValue(step.value); break;
+            }
+        }
         QCOMPARE(page.calls, calls);
+    }
+
+    // A drag with the mouse: one call per step that moves the thumb, at the
+    // position reached, and none when the button is released.
+    void aDragCallsAtEveryStepNotAtItsEnd()
+    {
+        Page page;
+        page.window.show();
+        page.ui.选择夹1->show();
+        QSlider* hue = page.ui.滑块条1;
+        QStyleOptionSlider option;
+        option.initFrom(hue);
+        option.orientation = hue->orientation();
+        option.minimum = hue->minimum();
+        option.maximum = hue->maximum();
+        option.sliderPosition = hue->value();
+        const QPoint grip = hue->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, hue).center();
+        QTest::mousePress(hue, Qt::LeftButton, {}, grip);
+        QCOMPARE(page.calls, Calls{});
+        Calls expected;
+        for (int x = grip.x() + 20; x <= grip.x() + 60; x += 20) {
+            QTest::mouseMove(hue, QPoint(x, grip.y()));
+            expected.append({hue->sliderPosition() - 180, 0, 0});
+        }
+        QTest::mouseRelease(hue, Qt::LeftButton, {}, QPoint(grip.x() + 60, grip.y()));
+        QVERIFY(hue->value() > 0);
+        QCOMPARE(page.calls, expected);
     }
 
     // One call per arrow-key or page step, as the host presses them.
@@ -188,7 +240,7 @@ private slots:
                  engineBeside ? runDirectory.filePath(QStringLiteral("SkinH_EL.dll")) : QString::fromStdString(written));
 
         const QPalette before = QApplication::palette();
-        window.ui().滑块条1->setValue(window.ui().滑块条1->value() + 90);
+        window.ui().滑块条1->setSliderPosition(window.ui().滑块条1->value() + 90);
         runPass();
         QCOMPARE(QApplication::palette() != before, engineBeside);
     }
