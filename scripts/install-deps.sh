@@ -12,11 +12,13 @@ packages=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth icewm xdotool x11-utils xclip imagemagick time
-  chromium heaptrack hyperfine
+  chromium heaptrack hyperfine python3 curl
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream
   # fonts: the program's Kai and Song families
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
+  # Qt's own texts (context menus) in Simplified Chinese
+  qt6-translations-l10n
   # assets recipe
   sox zbar-tools
 )

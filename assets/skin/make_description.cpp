@@ -17,19 +17,19 @@ skin::Description vorlixSkin()
 {
     skin::Description skin;
     auto& active = skin.palette[skin::Active];
-    active[skin::Window] = {212, 300, 925};
+    active[skin::Window] = {212, 1000, 900};
     active[skin::WindowText] = {215, 220, 160};
     active[skin::Base] = {210, 450, 985};
     active[skin::AlternateBase] = {212, 350, 950};
     active[skin::Text] = {215, 220, 140};
     active[skin::PlaceholderText] = {214, 150, 550};
-    active[skin::Button] = {212, 320, 895};
+    active[skin::Button] = {212, 800, 800};
     active[skin::ButtonText] = {215, 220, 160};
     active[skin::BrightText] = {0, 0, 1000};
-    active[skin::Light] = {212, 400, 990};
-    active[skin::Midlight] = {212, 320, 945};
-    active[skin::Mid] = {212, 220, 760};
-    active[skin::Dark] = {212, 220, 610};
+    active[skin::Light] = {212, 800, 960};
+    active[skin::Midlight] = {212, 800, 880};
+    active[skin::Mid] = {212, 700, 580};
+    active[skin::Dark] = {212, 500, 480};
     active[skin::Shadow] = {214, 250, 300};
     active[skin::Highlight] = {212, 600, 520};
     active[skin::HighlightedText] = {0, 0, 1000};

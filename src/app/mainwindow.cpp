@@ -5,7 +5,9 @@
 #include "games/guessinglimitfile.h"
 #include "gui/controls.h"
 #include "gui/firstshow.h"
+#include "gui/fittext.h"
 #include "gui/look.h"
+#include "gui/namewrap.h"
 #include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/windows.h"
@@ -153,9 +155,10 @@ void MainWindow::setupLook()
         styled->setFont(gui::songFont(12));
 
     const QColor red(Qt::red);
-    for (QWidget* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
+    for (QLineEdit* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
         total->setFont(gui::songFont(24, true));
         setColour(total, QPalette::Text, red);
+        gui::shrinkToFit(total);
     }
     // Three pixels between the members' lines: the face's own lines touch.
     QTextBlockFormat spaced;
@@ -163,10 +166,7 @@ void MainWindow::setupLook()
     for (QTextEdit* members : {ui_.编辑框5, ui_.编辑框6}) {
         members->setFont(gui::songFont(15, true));
         setColour(members, QPalette::Text, red);
-        // Breaking a long word only at its boundaries costs time growing with
-        // the square of its length: a 100 KB paste without spaces froze the
-        // window. Breaking anywhere lays out in linear time.
-        members->setWordWrapMode(QTextOption::WrapAnywhere);
+        gui::wrapBetweenNames(members);
         // Part of the control's look, not an edit the host could undo.
         members->setUndoRedoEnabled(false);
         QTextCursor(members->document()).setBlockFormat(spaced);

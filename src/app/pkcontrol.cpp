@@ -33,6 +33,8 @@ struct KeyBinding {
 };
 constexpr KeyBinding startPauseKeys{"pkStartPause", "Ctrl+Alt+Shift+P"};
 constexpr KeyBinding endKeys{"pkEnd", "Ctrl+Alt+Shift+E"};
+// The settings key that remembers which held PK keys the host was told about.
+constexpr char toldHeldKeys[] = "pkHeldKeysTold";
 
 void tell(const QString& text, int icon)
 {
@@ -198,7 +200,7 @@ void PkControl::tellRecordTrouble()
     tell(text, gui::WarningIcon);
 }
 
-void PkControl::startShortcuts(const gui::AppSettings& settings)
+void PkControl::startShortcuts(gui::AppSettings& settings)
 {
     if (gui::GlobalShortcuts::available())
         globalKeys_ = std::make_unique<gui::GlobalShortcuts>();
@@ -228,11 +230,17 @@ void PkControl::startShortcuts(const gui::AppSettings& settings)
         lines << QStringLiteral("PK 快捷键已被其他程序占用：%1。").arg(held.join(QStringLiteral("、")));
     if (!unreadable.isEmpty())
         lines << QStringLiteral("PK 快捷键设置无法识别，已忽略：%1。").arg(unreadable.join(QStringLiteral("、")));
+    // As with the quick-add keys: a set of held keys is told once.
+    const QString heldSet = held.join(QStringLiteral(", "));
+    const bool heldSetIsNew = settings.value(toldHeldKeys) != heldSet;
+    if (heldSetIsNew)
+        settings.setValue(toldHeldKeys, heldSet);
     if (lines.isEmpty())
         return;
-    lines << QStringLiteral("快捷键可在设置文件 %1 中更改。").arg(QDir::toNativeSeparators(settings.file()));
+    lines << QStringLiteral("快捷键可在设置文件 %1 中更改（pkStartPause、pkEnd）。").arg(QDir::toNativeSeparators(settings.file()));
     std::fprintf(stderr, "Vorlix: %s\n", lines.join('\n').toUtf8().constData());
-    tell(lines.join('\n'), gui::InformationIcon);
+    if ((!held.isEmpty() && heldSetIsNew) || !unreadable.isEmpty())
+        gui::showMessage(gui::encode(lines.join('\n')), gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
 }
 
 void PkControl::resumeSaved(bool keepTallyOfCrash)

@@ -36,8 +36,9 @@ public:
     // The start / pause and end keys, from the settings ("pkStartPause" and
     // "pkEnd"; an empty text turns one off), in the main window and, where
     // the platform allows, globally. Keys another program holds are named
-    // in one message. Run once, after the window is shown.
-    void startShortcuts(const gui::AppSettings& settings);
+    // in one message that blocks nothing, once per set. Run once, after the
+    // window is shown.
+    void startShortcuts(gui::AppSettings& settings);
     // The round a crash left, if any: see PkMatch::resumeSaved.
     void resumeSaved(bool keepTallyOfCrash);
 

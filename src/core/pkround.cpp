@@ -147,8 +147,9 @@ std::int64_t Round::remainingMs(std::int64_t nowMs) const
                                         0, leftAtAnchorMs_);
     case Phase::Paused:
         return leftAtAnchorMs_;
-    case Phase::Ready:
     case Phase::Ended:
+        return std::int64_t{result_->lengthSeconds} * 1000 - result_->playedMs;
+    case Phase::Ready:
         break;
     }
     return std::int64_t{lengthSeconds_} * 1000;

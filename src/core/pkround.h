@@ -72,8 +72,8 @@ public:
     std::optional<Result> endIfTimeUp(std::int64_t nowMs, std::string_view lollipopTotal,
                                       std::string_view duckTotal);
 
-    // The length before a round starts and after it ended; otherwise what is
-    // left, never below 0.
+    // The length before the first round; what was left at the end once a
+    // round ended; otherwise what is left, never below 0.
     std::int64_t remainingMs(std::int64_t nowMs) const;
     // Rounded up, so the clock shows the whole length at the start and 0:00
     // only once the time is up.

@@ -1,6 +1,8 @@
 #include "games/popups.h"
 
 #include "gui/controls.h"
+#include "gui/fittext.h"
+#include "gui/look.h"
 #include "gui/popup.h"
 #include "ui_guessrules.h"
 #include "ui_notice.h"
@@ -18,16 +20,13 @@ namespace {
 
 // A popup built from its form, fixed to the form's size. The window font is
 // the Windows dialog font, SimSun 12 pixels, for which the forms' places are
-// made.
+// made, in the face the main window has.
 template <class Form>
 class Popup : public QWidget {
 public:
     explicit Popup(gui::PopupStyle style = {})
     {
-        QFont font;
-        font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
-        font.setPixelSize(12);
-        setFont(font);
+        setFont(gui::songFont(12));
         form.setupUi(this);
         gui::setupPopup(this, size(), style);
     }
@@ -37,11 +36,12 @@ public:
 // Notice texts: bold, 13 pixels high.
 void setNoticeFont(QLabel* label)
 {
-    QFont font = label->font();
-    font.setPixelSize(13);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(gui::songFont(13, true));
 }
+
+// The answer is the one number the room waits for: as large as the label
+// holds it.
+constexpr int answerPixels = 40;
 
 // The texts break their lines with CR LF, which a form cannot carry.
 void breakLinesWithCrLf(QLabel* label)
@@ -130,6 +130,7 @@ void openAnswerWindow(const QWidget& mainWindow, const std::function<void(QLabel
     openAlone(window, [&] {
         gui::placeBesideMainWindow(window, mainWindow);
         created(*window->form.标签1);
+        gui::growToFit(window->form.标签1, gui::songFont(answerPixels, true));
     });
 }
 

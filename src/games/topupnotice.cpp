@@ -1,6 +1,7 @@
 #include "games/topupnotice.h"
 
 #include "gui/controls.h"
+#include "gui/look.h"
 #include "gui/popup.h"
 #include "gui/weburl.h"
 #include "gui/windows.h"
@@ -8,28 +9,13 @@
 #include <QIcon>
 #include <QPainter>
 
-namespace {
-
-const QStringList simSun{QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")};
-
-QFont pixelFont(int pixels, bool bold)
-{
-    QFont font;
-    font.setFamilies(simSun);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
 TopUpNotice::TopUpNotice(Level level)
     : background_(QStringLiteral(":/prank/topup_notice.png"))
 {
-    setFont(pixelFont(12, false));
+    setFont(gui::songFont(12));
     form_.setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/prank/notice_icon.png")));
-    form_.透明标签3->setFont(pixelFont(15, true));
+    form_.透明标签3->setFont(gui::songFont(15, true));
     // The picture's own text colours: the amount in the coin colour.
     QPalette amount = form_.透明标签3->palette();
     amount.setColor(QPalette::WindowText, QColor(232, 84, 12));

@@ -20,13 +20,14 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold)
 
 } // namespace
 
-// Off Windows, the 12-pixel UI size takes a bitmap Song face, black and
-// pixel-sharp like SimSun's own 12-pixel bitmaps; an outline face at that
-// size is grey and thin. Other sizes take the outline Ming face.
+// Off Windows, the 12-pixel UI size and the notices' 13 pixels take a bitmap
+// Song face, black and pixel-sharp like SimSun's own bitmaps; an outline face
+// at those sizes is grey and thin. The program's style draws their bold.
+// Other sizes take the outline Ming face.
 QFont songFont(int pixels, bool bold)
 {
     QStringList families{QStringLiteral("SimSun")};
-    if (pixels == 12)
+    if (pixels == 12 || pixels == 13)
         families << QStringLiteral("WenQuanYi Bitmap Song");
     families << QStringLiteral("AR PL UMing CN");
     return pixelFont(families, pixels, bold);

@@ -1,7 +1,7 @@
 #include "gui/programstyle.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
+#include "gui/boldtext.h"
+
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
@@ -26,19 +26,12 @@ int frameTop(const QFontMetrics& metrics)
     return metrics.ascent() / 2;
 }
 
-// A bitmap face has no bold glyphs and Qt cannot thicken them, so a bold
-// caption in it is drawn twice, one pixel apart, as Windows does.
-bool overstruck(const QFont& font)
-{
-    const QFontInfo shown(font);
-    return font.bold() && !QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName());
-}
-
+// Bold in a bitmap face grows its strokes a pixel to the right.
 int captionWidth(const QStyleOptionGroupBox& box, const QFont& font)
 {
     if (box.text.isEmpty())
         return 0;
-    return box.fontMetrics.horizontalAdvance(box.text) + (overstruck(font) ? 1 : 0);
+    return box.fontMetrics.horizontalAdvance(box.text) + (needsDrawnBold(font) ? 1 : 0);
 }
 
 // The mark interval that keeps marks at least markSpacing pixels apart: the
@@ -81,9 +74,6 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
                 const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
                 const bool enabled = box->state & State_Enabled;
                 proxy()->drawItemText(painter, caption, flags, box->palette, enabled, box->text, QPalette::WindowText);
-                if (overstruck(painter->font()))
-                    proxy()->drawItemText(painter, caption.translated(1, 0), flags, box->palette, enabled, box->text,
-                                          QPalette::WindowText);
             }
             painter->restore();
             return;
@@ -102,6 +92,21 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+// Bold text in a bitmap face (captions, notices) is drawn bold by hand.
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    if (text.isEmpty() || !needsDrawnBold(painter->font())) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    drawBoldText(painter, rect, flags, text);
+    painter->restore();
 }
 
 QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,

@@ -1,5 +1,6 @@
 #include "pk/pkwindow.h"
 
+#include "gui/look.h"
 #include "pk/pkmatch.h"
 
 #include <QCheckBox>
@@ -46,10 +47,8 @@ void PkWindow::setupControls()
     clock_ = new QLabel(this);
     clock_->setObjectName(QStringLiteral("pkClock"));
     clock_->setAlignment(Qt::AlignCenter);
-    QFont big = clock_->font();
-    big.setPixelSize(56);
-    big.setBold(true);
-    clock_->setFont(big);
+    // An outline face: the UI font's 12-pixel bitmap face does not scale.
+    clock_->setFont(gui::songFont(56, true));
     // Room for "99:59" whatever is shown, so the window never jumps.
     clock_->setMinimumWidth(clock_->fontMetrics().horizontalAdvance(QStringLiteral("99:59")) + 16);
 
@@ -78,6 +77,9 @@ void PkWindow::setupControls()
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setFont(gui::songFont(14, true));
+    // "本轮PK结束：棒棒糖队 胜！1314 比 521" on one line; the window takes its width from here.
+    message_->setMinimumWidth(QFontMetrics(message_->font()).horizontalAdvance(QStringLiteral("本轮PK结束：棒棒糖队 胜！13140 比 5210")));
 
     sound_ = new QCheckBox(QStringLiteral("最后10秒提示音"), this);
     sound_->setObjectName(QStringLiteral("pkSound"));
@@ -92,7 +94,6 @@ void PkWindow::setupControls()
     layout->addWidget(sound_);
     layout->addWidget(lock_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(220);
 
     connect(startPause_, &QPushButton::clicked, this, [this] { startOrPauseClicked(); });
     connect(end_, &QPushButton::clicked, &match_, [this] { match_.end(); });

@@ -5,6 +5,7 @@
 #include "gui/look.h"
 #include "gui/picture.h"
 #include "gui/program.h"
+#include "gui/qttranslation.h"
 #include "history/resumetally.h"
 #include "history/tallystore.h"
 #include "shell/fontconfigpreload.h"
@@ -59,6 +60,8 @@ int main(int argc, char* argv[])
     // overlay, the shortcuts and the crash-safe tally cost the start-up nothing.
     QTimer::singleShot(0, mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {
         shell::writeOutSkinEngine(state);
+        // Qt's own menus in Chinese; no text of the first frame needs it.
+        gui::useQtChinese();
         if (port)
             mainWindow->overlay().startForThisRun(*port);
         else

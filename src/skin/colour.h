@@ -40,4 +40,14 @@ double brightened(double lightness, std::int32_t value);
 // colour turned by adjustment, as 8-bit RGB (rounded).
 Rgb turn(const Hsl& colour, const Adjustment& adjustment);
 
+// Relative luminance (0 black .. 1 white) and the contrast ratio of two
+// colours (1 .. 21), as accessibility guidelines define them.
+double luminance(const Rgb& colour);
+double contrast(const Rgb& one, const Rgb& other);
+
+// colour turned by adjustment, then made lighter or darker (its hue and
+// saturation kept) as little as brings its luminance to the bound.
+Rgb turnNoDarkerThan(const Hsl& colour, const Adjustment& adjustment, double minimumLuminance);
+Rgb turnNoLighterThan(const Hsl& colour, const Adjustment& adjustment, double maximumLuminance);
+
 } // namespace skin

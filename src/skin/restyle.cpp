@@ -1,5 +1,7 @@
 #include "skin/restyle.h"
 
+#include "skin/legible.h"
+
 #include <QApplication>
 #include <QToolTip>
 
@@ -39,12 +41,13 @@ void restyle()
 
 QPalette turnedPalette(const Description& description, const Adjustment& adjustment)
 {
+    const Palette colours = legiblePalette(description, adjustment);
     QPalette palette;
     for (int group = 0; group < GroupCount; ++group) {
         for (int role = 0; role < RoleCount; ++role) {
             if (role == NoRole)
                 continue;
-            const Rgb rgb = turn(description.palette[group][role], adjustment);
+            const Rgb rgb = colours[group][role];
             palette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
                              QColor(rgb.red, rgb.green, rgb.blue));
         }

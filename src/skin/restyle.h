@@ -8,7 +8,8 @@
 
 namespace skin {
 
-// Every colour role of every group, turned by adjustment.
+// Every colour role of every group, turned by adjustment within the
+// bounds that keep every text legible (skin/legible.h).
 QPalette turnedPalette(const Description& description, const Adjustment& adjustment);
 
 // Keeps description and adjustment as the latest wish and, unless a pass is

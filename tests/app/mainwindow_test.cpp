@@ -371,19 +371,18 @@ private slots:
     // Numbers the program writes show from their first digit, as a Windows
     // edit box shows them, even when they are too long for the box; the
     // host's own typing keeps the caret, and so the text's end, in view.
+    // (The totals shrink their text to fit instead.)
     void overlongTextsShowTheirStart()
     {
         window_->show();
         auto& ui = window_->ui();
-        QTest::keyClicks(ui.编辑框9, QStringLiteral("1000009"));
-        QTest::mouseClick(ui.按钮15, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(window_));
         QTest::mouseClick(ui.编辑框10, Qt::LeftButton);
         QTest::keyClicks(ui.编辑框10, QStringLiteral("3469025"));
         QTest::keyClick(ui.编辑框10, Qt::Key_Asterisk, Qt::ShiftModifier);
         QTest::keyClicks(ui.编辑框10, QStringLiteral("40"));
         QTest::keyClick(ui.编辑框10, Qt::Key_Return);
-        const QList<std::pair<QLineEdit*, QString>> written{{ui.编辑框2, "1000009"}, {ui.编辑框14, "138761000"}};
+        const QList<std::pair<QLineEdit*, QString>> written{{ui.编辑框14, "138761000"}};
         for (const auto& [edit, number] : written) {
             QCOMPARE(edit->text(), number);
             QVERIFY2(edit->fontMetrics().horizontalAdvance(number) > edit->contentsRect().width(),

@@ -45,8 +45,8 @@ class PkControlTest : public QObject {
         window_->pk().timerAction().trigger();
         QWidget* pk = window_->pk().pkWindow();
         auto* length = find<QComboBox>(pk, QStringLiteral("pkLength"));
-        length->lineEdit()->selectAll();
-        QTest::keyClicks(length->lineEdit(), typedLength);
+        // As an input method hands it over: the whole text at once.
+        length->lineEdit()->setText(typedLength);
         click(pk, QStringLiteral("pkStartPause"));
         return pk;
     }
@@ -86,6 +86,7 @@ private slots:
     {
         find<QLineEdit>(window_, QStringLiteral("编辑框11"))->setText(QStringLiteral("主播正在打的字"));
         click(window_, QStringLiteral("按钮7")); // 棒棒糖队 1314
+        window_->move(0, 0); // room on the right of the small offscreen screen
         QWidget* pk = startRound(QStringLiteral("０：１０")); // as a Chinese input method types it
         QCOMPARE(window_->pk().match().phase(), pk::Phase::Running);
         QCOMPARE(window_->pk().match().view().lengthSeconds, 10);
@@ -93,6 +94,8 @@ private slots:
         QCOMPARE(find<QPushButton>(pk, QStringLiteral("pkStartPause"))->text(), QStringLiteral("暂停"));
         QVERIFY(pk->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(pk->geometry().left() > window_->geometry().right());
+        // The signal the sound option plays is part of the program.
+        QVERIFY(QFile::exists(QStringLiteral(":/pk/beep.wav")));
 
         click(pk, QStringLiteral("pkEnd"));
         const QString result = QStringLiteral("本轮PK结束：棒棒糖队 胜！1314 比 0");

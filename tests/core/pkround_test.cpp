@@ -78,20 +78,20 @@ void PkRoundTest::script_data()
     row("resume goes on from the pause", "start@0 pause@20000 resume@100000 probe@110000", "0", "0",
         {Running, 270'000, "", 0, false, false});
     row("zero ends with the larger total winning", "len=10 start@0 !tick@9999 tick@10000", "1314", "521",
-        {Ended, 10'000, "lollipop", 10'000, false, false});
+        {Ended, 0, "lollipop", 10'000, false, false});
     row("a late tick still ends at the length", "len=10 start@0 tick@45000", "2", "30",
-        {Ended, 10'000, "duck", 10'000, false, false});
-    row("end early", "start@0 end@42000", "5", "7", {Ended, 300'000, "duck", 42'000, true, false});
+        {Ended, 0, "duck", 10'000, false, false});
+    row("end early", "start@0 end@42000", "5", "7", {Ended, 258'000, "duck", 42'000, true, false});
     row("end early while paused", "start@0 pause@5000 end@50000", "5", "5",
-        {Ended, 300'000, "draw", 5'000, true, false});
-    row("draw on equal totals as reals", "len=10 start@0 tick@10000", "12.0", "12", {Ended, 10'000, "draw", 10'000, false, false});
+        {Ended, 295'000, "draw", 5'000, true, false});
+    row("draw on equal totals as reals", "len=10 start@0 tick@10000", "12.0", "12", {Ended, 0, "draw", 10'000, false, false});
     row("totals read as the tally reads them", "start@0 end@1000", "\xa3\xb1\xa3\xb0", "9",
-        {Ended, 300'000, "lollipop", 1'000, true, false});
-    row("empty totals are a draw", "start@0 end@1", "", "", {Ended, 300'000, "draw", 1, true, false});
+        {Ended, 299'000, "lollipop", 1'000, true, false});
+    row("empty totals are a draw", "start@0 end@1", "", "", {Ended, 299'999, "draw", 1, true, false});
     row("lock off leaves adds free after the end", "start@0 end@1000", "1", "0",
-        {Ended, 300'000, "lollipop", 1'000, true, false});
+        {Ended, 299'000, "lollipop", 1'000, true, false});
     row("lock on holds adds after the end", "lock start@0 end@1000", "1", "0",
-        {Ended, 300'000, "lollipop", 1'000, true, true});
+        {Ended, 299'000, "lollipop", 1'000, true, true});
     row("lock on frees adds at the next start", "lock start@0 end@1000 start@2000", "1", "0",
         {Running, 300'000, "", 0, false, false});
     row("shortest length", "len=10 start@0 probe@2000", "0", "0", {Running, 8'000, "", 0, false, false});

@@ -187,7 +187,10 @@ void TallyStoreTest::nextStart()
                 box->close(); // an unexpected box fails the count below
 
         });
-        resumeTally(store, board.tally);
+        // The tally an unclean end left is the one shown unless the host declined it.
+        const tallyfile::Decoded left = tallyfile::decode(std::string_view(file.constData(), size_t(file.size())));
+        const bool leftOpen = left.outcome == tallyfile::Outcome::Read && !left.saved.closed;
+        QCOMPARE(resumeTally(store, board.tally), leftOpen && press != "不恢复");
     }
     QCOMPARE(boxes.size(), press.isEmpty() ? 0 : 1);
     if (!press.isEmpty())

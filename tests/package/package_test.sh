@@ -48,7 +48,7 @@ awk '$1 !~ /^d/ { print $1, $2, $6 }' "$artifacts/contents.txt" | sort >"$artifa
 diff -u "$artifacts/expected.txt" "$artifacts/entries.txt" || fail "package contents differ (- expected, + found)"
 
 # Control fields: the computed dependencies are there (Qt and the C library
-# only come from the binaries), so are the fonts, and every package named exists.
+# only come from the binaries), so are the fonts and Qt's translations, and every package named exists.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = vorlix ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
@@ -58,7 +58,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
 names=$(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ' '\n')
-for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libstdc++6 fonts-arphic-ukai fonts-arphic-uming; do
+for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libstdc++6 fonts-arphic-ukai fonts-arphic-uming qt6-translations-l10n; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 for name in $names; do

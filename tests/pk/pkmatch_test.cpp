@@ -115,7 +115,7 @@ void PkMatchTest::roundEnds()
     QCOMPARE(record.lines().size(), 1);
     const RoundLine& line = record.lines().front();
     QCOMPARE(line.start, QStringLiteral("2026-12-13 20:00:00"));
-    QCOMPARE(line.end, QStringLiteral("2026-12-13 20:00:09"));
+    QCOMPARE(line.end, early ? QStringLiteral("2026-12-13 20:00:09") : QStringLiteral("2026-12-13 20:00:10"));
     QCOMPARE(line.length, QStringLiteral("0:10"));
     QCOMPARE((QStringList{line.lollipopName, line.duckName, line.lollipopTotal, line.duckTotal, line.winner}), recorded);
 }
@@ -133,9 +133,9 @@ void PkMatchTest::restoreAfterCrash_data()
     // Each round ran 20 s of 60 before the crash.
     QTest::newRow("running goes on with its time left") << false << qint64(15'000) << false << true << int(Running) << 25 << 0;
     QTest::newRow("paused stays paused however long") << true << qint64(900'000) << false << true << int(Paused) << 40 << 0;
-    QTest::newRow("time ran out while down: ends at once") << false << qint64(41'000) << false << true << int(Ended) << 60 << 1;
-    QTest::newRow("crash after its line was written: one line") << false << qint64(41'000) << true << true << int(Ended) << 60 << 1;
-    QTest::newRow("tally not restored: round dropped") << false << qint64(1'000) << false << false << int(Ready) << 60 << 0;
+    QTest::newRow("time ran out while down: ends at once") << false << qint64(41'000) << false << true << int(Ended) << 0 << 1;
+    QTest::newRow("crash after its line was written: one line") << false << qint64(41'000) << true << true << int(Ended) << 0 << 1;
+    QTest::newRow("tally not restored: round dropped") << false << qint64(1'000) << false << false << int(Ready) << 300 << 0;
 }
 
 void PkMatchTest::restoreAfterCrash()

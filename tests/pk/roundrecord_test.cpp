@@ -131,7 +131,11 @@ void RoundRecordTest::damagedFileThatCannotBeMovedIsNeverOverwritten()
     const QString file = dir.filePath(QStringLiteral("rounds.csv"));
     const QByteArray bytes = "not a record";
     support::writeFile(file, bytes);
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    // Everyone may read the folder and the file; no one but its owner may change the folder.
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(file, readable | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(dir.path(), enterable));
     {
         support::Unprivileged user;
         RoundRecord record(file);
@@ -140,7 +144,7 @@ void RoundRecordTest::damagedFileThatCannotBeMovedIsNeverOverwritten()
         QVERIFY(!record.append(awkward(1)));
         QVERIFY(!record.clear());
     }
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(dir.path(), enterable | QFile::WriteOwner));
     QCOMPARE(support::readFile(file), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rounds.csv")});
 }

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "gui/program.h"
 #include "skin/colour.h"
+#include "skin/legible.h"
 #include "skin/description.h"
 #include "skin/skinengine.h"
 #include "skindescription.h"
@@ -28,7 +29,7 @@ skin::Description description()
 
 QColor expected(skin::Role role, const skin::Adjustment& adjustment, skin::Group group = skin::Active)
 {
-    const skin::Rgb rgb = skin::turn(description().palette[group][role], adjustment);
+    const skin::Rgb rgb = skin::legiblePalette(description(), adjustment)[group][role];
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
