@@ -22,8 +22,10 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -194,6 +196,21 @@ void MainWindow::setupPanelsLook()
 
     // A font size no other control has: loaded when its page first shows.
     gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
+    // As in the member lists: a long line broken only at word boundaries lays
+    // out in time growing with the square of its length.
+    ui_.编辑框15->setWordWrapMode(QTextOption::WrapAnywhere);
+    // An ad is a few lines. Every key typed into a line lays the whole line
+    // out again: after a pasted megabyte each key took a second, so a longer
+    // text is cut to the limit.
+    QObject::connect(ui_.编辑框15, &QPlainTextEdit::textChanged, ui_.编辑框15, [edit = ui_.编辑框15] {
+        constexpr int guildAdLimit = 10'000;
+        if (edit->document()->characterCount() - 1 <= guildAdLimit)
+            return;
+        QTextCursor cut(edit->document());
+        cut.setPosition(guildAdLimit);
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    });
 
     ui_.超级列表框1->header()->setStretchLastSection(false);
     ui_.超级列表框1->setColumnWidth(0, 75);

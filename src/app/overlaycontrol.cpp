@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -196,7 +197,7 @@ void OverlayControl::setSwapped(bool swapped)
 {
     swapped_ = swapped;
     swapAction_->setChecked(swapped);
-    settings_.setValue(swappedKey, swapped ? "on" : "off");
+    saveChoice({{swappedKey, swapped ? "on" : "off"}});
     update();
 }
 
@@ -222,8 +223,8 @@ QKeySequence OverlayControl::swapKeys() const
 
 QString OverlayControl::setKeys(const QKeySequence& hide, const QKeySequence& swap)
 {
-    settings_.setValue(hideKeysKey, hide.toString(QKeySequence::PortableText));
-    settings_.setValue(swapKeysKey, swap.toString(QKeySequence::PortableText));
+    saveChoice({{hideKeysKey, hide.toString(QKeySequence::PortableText)},
+                {swapKeysKey, swap.toString(QKeySequence::PortableText)}});
     keysReport_.clear();
     if (server_)
         holdKeys();
@@ -310,7 +311,7 @@ void OverlayControl::setOn(bool on)
         action_->setChecked(false);
         hideAction_->setEnabled(false);
         swapAction_->setEnabled(false);
-        settings_.setValue(onKey, "off");
+        saveChoice({{onKey, "off"}});
         return;
     }
     if (start(rememberedPort()) == 0) {
@@ -322,10 +323,20 @@ void OverlayControl::setOn(bool on)
 
 void OverlayControl::remember()
 {
-    settings_.setValue(onKey, "on");
-    settings_.setValue(portKey, QString::number(server_->port()));
+    saveChoice({{onKey, "on"}, {portKey, QString::number(server_->port())}});
     const QString address = server_->address();
     QGuiApplication::clipboard()->setText(address);
     gui::messageBox(gui::bytes(u"直播软件中添加浏览器源（1920 × 1080），地址已复制：\n") + gui::encode(address),
                     gui::InformationIcon, gui::bytes(u"Vorlix"));
+}
+
+void OverlayControl::saveChoice(std::initializer_list<std::pair<const char*, QString>> values)
+{
+    bool saved = true;
+    for (const auto& [key, value] : values)
+        saved = settings_.setValue(key, value) && saved;
+    if (!saved)
+        gui::messageBox(gui::encode(QStringLiteral("设置无法保存到 %1，下次启动时不会记住。")
+                                        .arg(QDir::toNativeSeparators(settings_.file()))),
+                        gui::ErrorIcon, gui::bytes(u"Vorlix"));
 }

@@ -16,9 +16,11 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class Banner;
 class OverlaySettings;
@@ -97,6 +99,8 @@ private:
     void remember();
     void loadChoices();
     void follow(PkMatch& match);
+    // Writes the values to the settings file; tells the host when it could not.
+    void saveChoice(std::initializer_list<std::pair<const char*, QString>> values);
     void update();
     void holdKeys();
     std::optional<overlay::Round> round() const;

@@ -1,13 +1,13 @@
 #include "gui/appsettings.h"
 
 #include "gui/program.h"
+#include "gui/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace gui {
 
@@ -63,15 +63,8 @@ bool AppSettings::setValue(const QString& key, const QString& value)
         object.insert(it.key(), it.value());
     if (!QDir().mkpath(QFileInfo(file_).absolutePath()))
         return false;
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return saveFile(file_, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 } // namespace gui

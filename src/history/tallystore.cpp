@@ -1,6 +1,7 @@
 #include "history/tallystore.h"
 
 #include "core/tallyfile.h"
+#include "core/text.h"
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "gui/program.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,34 @@ void closeFollowingStore()
         followingStore->close();
 }
 
+// As many characters as the host may type into a total.
+constexpr int totalTypingLimit = 6;
+
+// A text the host could have typed into a total, or one the tally wrote
+// there (a finite number's own text).
+bool possibleTotal(const std::string& bytes)
+{
+    if (gui::decode(bytes).size() <= totalTypingLimit)
+        return true;
+    const double value = text::number(bytes);
+    return std::isfinite(value) && text::ofReal(value) == bytes;
+}
+
+// Whether a saved tally holds only what typing and the tally's own sums could
+// have put into the controls: a file with a valid checksum may still have
+// been written by hand.
+bool possibleTally(const TallyState& state)
+{
+    for (const std::string* field : {&state.lollipopName, &state.duckName, &state.lollipopTotal, &state.duckTotal,
+                                     &state.gap, &state.lollipopMembers, &state.duckMembers}) {
+        if (gui::encode(gui::decode(*field)) != *field)
+            return false; // not the encoding of any text
+    }
+    const auto oneLine = [](const std::string& name) { return name.find_first_of("\r\n") == std::string::npos; };
+    return oneLine(state.lollipopName) && oneLine(state.duckName) && possibleTotal(state.lollipopTotal)
+        && possibleTotal(state.duckTotal) && possibleTotal(state.gap);
+}
+
 std::vector<std::string> fieldsOf(const TallyState& state)
 {
     return {state.lollipopName, state.duckName, state.lollipopTotal, state.duckTotal,
@@ -37,9 +68,9 @@ std::vector<std::string> fieldsOf(const TallyState& state)
 TallyStore::TallyStore(QString file)
     : file_(std::move(file))
 {
-    pending_.setSingleShot(true);
-    pending_.setInterval(writeDelayMs);
-    QObject::connect(&pending_, &QTimer::timeout, &pending_, [this] { write(false); });
+    spacing_.setSingleShot(true);
+    spacing_.setInterval(writeSpacingMs);
+    QObject::connect(&spacing_, &QTimer::timeout, &spacing_, [this] { spacingPassed(); });
 }
 
 TallyStore::~TallyStore()
@@ -67,30 +98,50 @@ TallyStore::Previous TallyStore::readPrevious() const
     const auto& fields = decoded.saved.fields;
     if (decoded.outcome != tallyfile::Outcome::Read || fields.size() != 7)
         return {Found::Damaged, {}};
-    return {decoded.saved.closed ? Found::Closed : Found::Open,
-            {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]}};
+    TallyState state{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    if (!possibleTally(state))
+        return {Found::Damaged, {}};
+    return {decoded.saved.closed ? Found::Closed : Found::Open, std::move(state)};
 }
 
 void TallyStore::follow(Tally& tally, bool writeNow)
 {
     following_ = true;
     last_ = tally.read();
-    QObject::connect(&tally.notifier(), &TallyNotifier::changed, &pending_, [this, &tally] {
-        last_ = tally.read();
-        if (!pending_.isActive())
-            pending_.start();
-    });
+    QObject::connect(&tally.notifier(), &TallyNotifier::changed, &spacing_, [this, &tally] { changed(tally); });
     followingStore = this;
     gui::registerExitRoutine(&closeFollowingStore);
     if (writeNow)
         write(false);
 }
 
+void TallyStore::changed(const Tally& tally)
+{
+    last_ = tally.read();
+    // A kill right after the host's click must not lose it: only changes
+    // that come hard on the heels of a write wait.
+    if (spacing_.isActive()) {
+        pending_ = true;
+        return;
+    }
+    write(false);
+    spacing_.start();
+}
+
+void TallyStore::spacingPassed()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    write(false);
+    spacing_.start();
+}
+
 void TallyStore::writePending()
 {
-    if (!pending_.isActive())
+    if (!pending_)
         return;
-    pending_.stop();
+    pending_ = false;
     write(false);
 }
 
@@ -98,7 +149,8 @@ void TallyStore::close()
 {
     if (!following_)
         return;
-    pending_.stop();
+    pending_ = false;
+    spacing_.stop();
     write(true);
     following_ = false;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The crash-safe copy of the tally: every change is written (at most a few
-// times a second, atomically) to one file in the user's data folder, and a
-// clean end of the program marks the file closed. A file that was left open
+// The crash-safe copy of the tally: every change is written (atomically) to
+// one file in the user's data folder, and a clean end of the program marks the
+// file closed. A change after a quiet spell is written at once; the changes
+// that follow it within the spacing are written together when it has passed. A file that was left open
 // means the last run ended uncleanly; resumeTally() offers its tally back.
 #include "tally/tallystate.h"
 
@@ -28,8 +29,8 @@ public:
         TallyState state; // for Closed and Open
     };
 
-    // The pause after a change before it is written: at most a few writes a second.
-    static constexpr int writeDelayMs = 300;
+    // The least time between two writes: at most a few writes a second.
+    static constexpr int writeSpacingMs = 300;
 
     // file defaults to "tally.state" in the user's data folder for this program.
     explicit TallyStore(QString file = defaultFile());
@@ -44,7 +45,7 @@ public:
     void follow(Tally& tally, bool writeNow);
 
     // Whether a change waits for its write.
-    bool pending() const { return pending_.isActive(); }
+    bool pending() const { return pending_; }
     // Writes a waiting change now.
     void writePending();
     // Writes the tally as last seen and marks the file closed.
@@ -57,10 +58,14 @@ public:
 
 private:
     bool write(bool closed);
+    void changed(const Tally& tally);
+    void spacingPassed();
 
     QString file_;
     TallyState last_;
     bool following_ = false;
     bool failed_ = false;
-    QTimer pending_;
+    bool pending_ = false;
+    // Runs for writeSpacingMs after each write.
+    QTimer spacing_;
 };

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace overlay {
 
 namespace {
@@ -42,7 +44,7 @@ public:
     Watch(LoopbackGuard& guard, QTcpSocket* socket)
         : QObject(socket), guard_(&guard), socket_(socket)
     {
-        ++guard_->open_;
+        guard_->requests_.append(this);
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { close(408); });
         timer_.start(guard_->limits_.headTimeout);
@@ -54,19 +56,26 @@ public:
     // stopped being a LoopbackGuard, and a passed-on socket can outlive it.
     ~Watch() override
     {
-        if (guard_)
-            --guard_->open_;
+        if (!guard_)
+            return;
+        guard_->requests_.removeOne(this);
+        if (stage_ == Stage::Upgraded)
+            --guard_->pages_;
     }
 
-private:
-    enum class Stage { Head, PassingOn, Answered, Upgraded, Closed };
+    bool waitingForHead() const { return stage_ == Stage::Head; }
 
+    // Refused with status; it counts no more while its refusal goes out.
     void close(int status)
     {
         timer_.stop();
         stage_ = Stage::Closed;
+        guard_->requests_.removeOne(this);
         refuse(socket_, status);
     }
+
+private:
+    enum class Stage { Head, PassingOn, Answered, Upgraded, Closed };
 
     void inspect()
     {
@@ -95,6 +104,10 @@ private:
 
     void passOn(bool upgrade)
     {
+        if (upgrade && guard_->pages_ >= guard_->limits_.maxPages) {
+            close(503);
+            return;
+        }
         timer_.stop();
         stage_ = Stage::PassingOn;
         guard_->addPendingConnection(socket_);
@@ -106,6 +119,8 @@ private:
         if (upgrade) {
             // The WebSocket server reads the connection from here on.
             stage_ = Stage::Upgraded;
+            guard_->requests_.removeOne(this);
+            ++guard_->pages_;
             return;
         }
         stage_ = Stage::Answered;
@@ -139,9 +154,14 @@ void LoopbackGuard::incomingConnection(qintptr descriptor)
     // Bounds what a connection can make the program hold before its head
     // has been checked.
     socket->setReadBufferSize(qint64(limits_.request.maxHeadBytes) + 1);
-    if (open_ >= limits_.maxConnections) {
-        refuse(socket, 503);
-        return;
+    if (int(requests_.size()) >= limits_.maxRequests) {
+        const auto oldest = std::find_if(requests_.cbegin(), requests_.cend(),
+                                         [](const Watch* watch) { return watch->waitingForHead(); });
+        if (oldest == requests_.cend()) {
+            refuse(socket, 503);
+            return;
+        }
+        (*oldest)->close(408);
     }
     new Watch(*this, socket);
 }

@@ -6,17 +6,29 @@
 // connections that send no complete head in time are closed. A plain
 // request is answered and closed (one request per connection), so every
 // request the server reads has been checked. WebSocket upgrades stay open.
+// Open pages and requests have limits of their own, so pages left open never
+// keep a request out; when requests are at their limit, the one that has
+// waited longest for its head is dropped for a newcomer, so half-sent
+// requests never keep the streaming software's page out either.
 #include "overlay/requesthead.h"
 
+#include <QList>
 #include <QTcpServer>
 
 #include <chrono>
 
 namespace overlay {
 
+class Watch;
+
 struct GuardLimits {
     RequestLimits request;
-    int maxConnections = 16;
+    // Connections on their way to an answer (head not yet checked, or answered and closing).
+    int maxRequests = 16;
+    // Open WebSocket pages.
+    int maxPages = 16;
+    // An open page that takes nothing for this long while a state waits for it is closed.
+    std::chrono::milliseconds stalledPage{10000};
     std::chrono::milliseconds headTimeout{5000};
 };
 
@@ -26,7 +38,7 @@ public:
     explicit LoopbackGuard(GuardLimits limits = {}, QObject* parent = nullptr);
 
     // Connections accepted and not yet closed, passed on or not.
-    int openConnections() const { return open_; }
+    int openConnections() const { return int(requests_.size()) + pages_; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -34,7 +46,9 @@ protected:
 private:
     friend class Watch;
     GuardLimits limits_;
-    int open_ = 0;
+    // Open request connections, the longest waiting first.
+    QList<Watch*> requests_;
+    int pages_ = 0;
 };
 
 } // namespace overlay

@@ -1,5 +1,7 @@
 #include "overlay/overlayserver.h"
 
+#include "overlay/livepage.h"
+
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -47,7 +49,10 @@ void answer(QHttpServerResponder responder, const QHttpServerRequest& request, c
 } // namespace
 
 OverlayServer::OverlayServer(GuardLimits limits, QObject* parent)
-    : QAbstractHttpServer(parent), guard_(new LoopbackGuard(limits, this)), stateJson_(toJson(state_))
+    : QAbstractHttpServer(parent)
+    , guard_(new LoopbackGuard(limits, this))
+    , stalledPage_(limits.stalledPage)
+    , stateJson_(toJson(state_))
 {
     registerPage();
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &OverlayServer::takeWebSockets);
@@ -55,7 +60,8 @@ OverlayServer::OverlayServer(GuardLimits limits, QObject* parent)
 
 OverlayServer::~OverlayServer()
 {
-    qDeleteAll(pages_);
+    for (LivePage* page : std::as_const(pages_))
+        delete &page->socket();
 }
 
 quint16 OverlayServer::start(quint16 port)
@@ -84,24 +90,33 @@ void OverlayServer::publish(const OverlayState& state)
     state_ = state;
     stateJson_ = toJson(state_);
     const QString message = QString::fromUtf8(stateJson_);
-    for (QWebSocket* page : std::as_const(pages_))
-        page->sendTextMessage(message);
+    for (LivePage* page : std::as_const(pages_))
+        page->send(message);
+}
+
+qint64 OverlayServer::heldForPages() const
+{
+    qint64 held = 0;
+    for (const LivePage* page : pages_)
+        held += page->held();
+    return held;
 }
 
 void OverlayServer::takeWebSockets()
 {
     while (hasPendingWebSocketConnections()) {
-        QWebSocket* page = nextPendingWebSocketConnection().release();
-        if (!page)
+        QWebSocket* socket = nextPendingWebSocketConnection().release();
+        if (!socket)
             break;
-        page->setMaxAllowedIncomingMessageSize(maxIncomingMessage);
-        page->setMaxAllowedIncomingFrameSize(maxIncomingMessage);
-        connect(page, &QWebSocket::disconnected, this, [this, page] {
+        socket->setMaxAllowedIncomingMessageSize(maxIncomingMessage);
+        socket->setMaxAllowedIncomingFrameSize(maxIncomingMessage);
+        auto* page = new LivePage(*socket, stalledPage_);
+        connect(socket, &QWebSocket::disconnected, this, [this, page, socket] {
             pages_.removeOne(page);
-            page->deleteLater();
+            socket->deleteLater();
         });
         pages_.append(page);
-        page->sendTextMessage(QString::fromUtf8(stateJson_));
+        page->send(QString::fromUtf8(stateJson_));
     }
 }
 

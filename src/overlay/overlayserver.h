@@ -13,9 +13,9 @@
 
 #include <memory>
 
-class QWebSocket;
-
 namespace overlay {
+
+class LivePage;
 
 class OverlayServer : public QAbstractHttpServer, public Overlay {
     Q_OBJECT
@@ -31,6 +31,8 @@ public:
 
     // WebSocket connections open now.
     int pages() const { return int(pages_.size()); }
+    // Bytes held for the open pages (see livepage.h).
+    qint64 heldForPages() const;
 
     const LoopbackGuard& guard() const { return *guard_; }
 
@@ -42,9 +44,10 @@ private:
     void takeWebSockets();
 
     LoopbackGuard* guard_; // owned as a child once bound
+    std::chrono::milliseconds stalledPage_;
     OverlayState state_;
     QByteArray stateJson_;
-    QList<QWebSocket*> pages_;
+    QList<LivePage*> pages_;
 };
 
 } // namespace overlay

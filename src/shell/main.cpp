@@ -1,14 +1,17 @@
 // Vorlix: the host's gift tally and entertainment tool for a live room.
 #include "app/mainwindow.h"
 #include "gui/appsettings.h"
+#include "gui/controls.h"
 #include "gui/endsignals.h"
 #include "gui/look.h"
+#include "gui/messagebox.h"
 #include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/qttranslation.h"
 #include "history/resumetally.h"
 #include "history/tallystore.h"
 #include "shell/fontconfigpreload.h"
+#include "shell/onecopy.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/startup.h"
@@ -16,6 +19,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -45,6 +49,21 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
     // Every window of the program, the message boxes included, carries the heart.
     gui::applyProgramLook(QIcon(gui::pixelPicture<pixels::heart>()));
+    // A second start while the program runs brings the running window forward.
+    QPointer<QWidget> mainWindowShown;
+    shell::OneCopy oneCopy(shell::OneCopy::defaultFolder(), [&mainWindowShown] {
+        if (QWidget* window = mainWindowShown) {
+            window->show();
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+            window->activateWindow();
+        }
+    });
+    if (!oneCopy.first()) {
+        if (!oneCopy.callFirst())
+            gui::messageBox(gui::bytes(u"Vorlix 已经在运行。"), gui::InformationIcon, gui::bytes(u"Vorlix"));
+        return 0;
+    }
     shell::enterRunDirectory();
     ProgramState state;
     shell::registerCleanUp(state);
@@ -56,6 +75,7 @@ int main(int argc, char* argv[])
     auto* mainWindow = new MainWindow(state.catGame, state.random, gui::tickCount, &state.skinEnginePath);
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
+    mainWindowShown = mainWindow;
     // After the first frame: the skin engine's write-out (a synced file), the
     // overlay, the shortcuts and the crash-safe tally cost the start-up nothing.
     QTimer::singleShot(0, mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {

@@ -3,7 +3,9 @@
 
 Starts the program, then sends a seeded random mix of clicks, double and
 right clicks, drags, wheel turns, keys, typing (ASCII, Chinese, full-width,
-characters outside the basic plane), clipboard pastes of up to a megabyte,
+characters outside the basic plane), clipboard pastes of up to a megabyte
+(one of them a single line aimed at the "公会广告" box), a second copy of the
+program started while it runs (which must end at once with code 0),
 Esc and Alt+F4 to the program's visible windows, biased to the one that
 appeared last (a popup or a menu). The program ending with code 0 (its main
 window or "关闭程序" closed it) starts it again and is counted.
@@ -285,6 +287,33 @@ class Monkey:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.x.key("ctrl+v")
 
+    def guild_ad_paste(self):
+        """Opens the settings panel at its "公会广告" page and pastes one line
+        of a megabyte into its box (main window coordinates). When the panel
+        was open already, the first click closes it and the line lands on the
+        tally below."""
+        line = "公会招新" * 90_000
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=line.encode(), timeout=20,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for x, y in ((238, 400), (92, 42), (135, 119)):  # 按钮20, the page's tab, 编辑框15
+            xdotool("mousemove", "--window", self.main, x, y, "click", 1, timeout=5)
+            time.sleep(0.1)
+        self.x.key("ctrl+v")
+
+    def second_copy(self):
+        """Starts the program again while it runs: the new copy must bring the
+        running one's window forward and end at once with code 0."""
+        second = subprocess.Popen([self.program_path], cwd=os.path.dirname(self.program_path),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            code = second.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            second.wait()
+            self.fail("a second copy started while the program ran did not end within 30 s")
+        if code != 0:
+            self.fail(f"a second copy started while the program ran ended with code {code}")
+
     def close(self, window):
         xdotool("windowactivate", "--sync", window, timeout=5)
         self.x.key("alt+F4")
@@ -293,7 +322,8 @@ class Monkey:
             "Home", "End", "KP_Add", "KP_Subtract", "KP_Multiply", "KP_Divide", "KP_5", "minus", "period", "slash",
             "equal", "5", "shift+8", "ctrl+a", "ctrl+c", "ctrl+x", "ctrl+z", "Menu", "F1"]
     KINDS = [("click", 34), ("double", 5), ("right", 5), ("drag", 5), ("wheel", 5), ("key", 14), ("ascii", 10),
-             ("chinese", 8), ("paste", 1), ("escape", 6), ("close", 3), ("close main", 0.2)]
+             ("chinese", 8), ("paste", 1), ("guild ad paste", 0.3), ("second copy", 0.3), ("escape", 6), ("close", 3),
+             ("close main", 0.2)]
 
     def one_event(self, windows):
         r = self.random
@@ -328,6 +358,10 @@ class Monkey:
             xdotool("type", "--delay", 2, self.text(kind))
         elif kind == "paste":
             self.paste()
+        elif kind == "guild ad paste":
+            self.guild_ad_paste()
+        elif kind == "second copy":
+            self.second_copy()
         elif kind == "escape":
             self.x.key("Escape")
         elif kind == "close":

@@ -1,6 +1,7 @@
-// The crash-safe tally: the file after a sequence of changes, at most one
-// write per pause, the clean end, and what the next start does with every
-// kind of file it finds (none, closed, left open, damaged, newer, read-only).
+// The crash-safe tally: the file after a sequence of changes (the first at
+// once, those hard on its heels together), the clean end, and what the next
+// start does with every kind of file it finds (none, closed, left open,
+// damaged, newer, read-only, values no typing could give).
 #include "history/resumetally.h"
 #include "history/tallystore.h"
 
@@ -62,15 +63,18 @@ void TallyStoreTest::fileAfterChanges()
     store.follow(board.tally, false);
     QVERIFY(!QFile::exists(path));
 
-    for (const char* button : {"按钮7", "按钮2", "按钮12"})
+    // The first change after a quiet spell is on disk at once; those that
+    // follow it wait for the spacing and are written together.
+    board.click("按钮7");
+    QVERIFY(!store.pending());
+    QCOMPARE(decodedFile(path).saved.fields[2], "1314");
+    for (const char* button : {"按钮2", "按钮12"})
         board.click(button);
     gui::setText(board.ui.编辑框5, gui::encode("甲\n乙"));
     board.tally.时钟2_tick();
-    // One write waits for the pause, however many changes came.
     QVERIFY(store.pending());
-    QVERIFY(!QFile::exists(path));
-    store.writePending();
-    QVERIFY(!store.pending());
+    QCOMPARE(decodedFile(path).saved.fields[2], "1314");
+    QTRY_VERIFY(!store.pending());
 
     const tallyfile::Decoded decoded = decodedFile(path);
     QCOMPARE(decoded.outcome, tallyfile::Outcome::Read);
@@ -82,6 +86,12 @@ void TallyStoreTest::fileAfterChanges()
     QCOMPARE(gui::decode(decoded.saved.fields[5]), "甲\n乙");
     QCOMPARE(store.readPrevious().found, TallyStore::Found::Open);
     QCOMPARE(store.readPrevious().state, board.tally.read());
+
+    // After a quiet spell the next change is again written at once.
+    QTest::qWait(2 * TallyStore::writeSpacingMs);
+    board.click("按钮9");
+    QVERIFY(!store.pending());
+    QCOMPARE(decodedFile(path).saved.fields[3], "209");
 }
 
 void TallyStoreTest::cleanEndMarksClosed()
@@ -93,6 +103,7 @@ void TallyStoreTest::cleanEndMarksClosed()
     {
         Board board;
         store.follow(board.tally, false);
+        board.click("按钮14");
         board.click("按钮14");
         last = board.tally.read();
     } // the main window goes first at the end; the store keeps what it saw
@@ -155,6 +166,20 @@ void TallyStoreTest::nextStart_data()
                              << true << true;
     QTest::newRow("another program's file") << QByteArray("[General]\nkey=value\n") << false << "确定"
                                             << damagedText << "" << true << true;
+    // Valid checksums around values no typing or sum could have given.
+    QTest::newRow("a long sum the tally wrote, restored") << savedTally(false, "12345678", "521") << false << "恢复"
+                                                          << restoreText << "12345678" << true << true;
+    QTest::newRow("total of 400 digits") << savedTally(false, std::string(400, '9'), "521") << false << "确定"
+                                         << damagedText << "" << true << true;
+    QTest::newRow("gap of a number text no sum writes")
+        << QByteArray::fromStdString(tallyfile::encode({false, {members, members, "1", "2", "0000001", "", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
+    QTest::newRow("member list that is no text")
+        << QByteArray::fromStdString(tallyfile::encode({false, {members, members, "1314", "", "", "\xff\xfe", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
+    QTest::newRow("team name of two lines")
+        << QByteArray::fromStdString(tallyfile::encode({false, {"a\nb", members, "1314", "", "", "", ""}}))
+        << false << "确定" << damagedText << "" << true << true;
     QTest::newRow("newer version: left untouched") << QByteArray("VORLIX TALLY\nversion 9\nwhatever\n") << false
                                                    << "" << "" << "" << false << false;
 }

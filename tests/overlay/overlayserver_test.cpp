@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using overlay::OverlayServer;
 using overlay::OverlayState;
@@ -182,24 +184,98 @@ private slots:
         QTRY_COMPARE(server.pages(), 0);
     }
 
-    // Connections that never finish their head are closed, and while they
-    // wait they neither block others nor exceed the cap.
+    // Connections that never finish their head are closed in time; at the
+    // request limit the one that has waited longest makes room for a
+    // newcomer, and open pages have a limit of their own, so neither idle
+    // pages nor half-sent requests keep the streaming software's page or a
+    // request out.
     void idleAndExcessConnections()
     {
-        OverlayServer server({.request = {}, .maxConnections = 2, .headTimeout = std::chrono::milliseconds(300)});
+        OverlayServer server({.request = {}, .maxRequests = 2, .maxPages = 2,
+                              .headTimeout = std::chrono::milliseconds(2000)});
         const quint16 port = server.start(0);
+        const QUrl live(QStringLiteral("ws://127.0.0.1:%1/live").arg(port));
+        QWebSocket page1, page2;
+        int received = 0;
+        for (QWebSocket* page : {&page1, &page2}) {
+            connect(page, &QWebSocket::textMessageReceived, this, [&] { ++received; });
+            page->open(QNetworkRequest(live));
+            QTRY_COMPARE(server.pages(), page == &page1 ? 1 : 2);
+        }
+        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+        QVERIFY(exchange(port, "GET /live HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                                   + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n")
+                    .startsWith("HTTP/1.1 503 Service Unavailable"));
+        page2.close();
+        QTRY_COMPARE(server.pages(), 1);
+
         QTcpSocket slow1, slow2;
         for (QTcpSocket* slow : {&slow1, &slow2}) {
             slow->connectToHost(QHostAddress::LocalHost, port);
             slow->write("GET / HT");
         }
-        QTRY_COMPARE(server.guard().openConnections(), 2);
-        QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 503 Service Unavailable");
-
+        QTRY_COMPARE(server.guard().openConnections(), 3);
+        QWebSocket page3;
+        connect(&page3, &QWebSocket::textMessageReceived, this, [&] { ++received; });
+        page3.open(QNetworkRequest(live));
+        QTRY_COMPARE(server.pages(), 2);
         QTRY_COMPARE(slow1.state(), QAbstractSocket::UnconnectedState);
         QVERIFY(slow1.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
-        QTRY_COMPARE(server.guard().openConnections(), 0);
+        QCOMPARE(slow2.state(), QAbstractSocket::ConnectedState);
         QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
+        QCOMPARE(received, 3);
+
+        QTRY_COMPARE(server.guard().openConnections(), 2); // the rest timed out or were answered
+        QCOMPARE(slow2.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // Pages that never read: each holds at most the state it was last sent
+    // and the newest one, however many pushes come, and is closed once it has
+    // taken nothing for the stall limit; a page that reads gets every push.
+    void neverReadingPages()
+    {
+        OverlayServer server({.request = {}, .maxRequests = 16, .maxPages = 16,
+                              .stalledPage = std::chrono::milliseconds(1500)});
+        const quint16 port = server.start(0);
+        std::vector<std::unique_ptr<QTcpSocket>> stalled;
+        for (int i = 0; i < 15; ++i) {
+            auto client = std::make_unique<QTcpSocket>();
+            client->setReadBufferSize(1); // takes nothing more from the kernel once a byte waits
+            client->connectToHost(QHostAddress::LocalHost, port);
+            client->write("GET /live HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                          + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+            stalled.push_back(std::move(client));
+        }
+        QTRY_COMPARE(server.pages(), 15);
+        QWebSocket reader;
+        QString last;
+        int received = 0;
+        connect(&reader, &QWebSocket::textMessageReceived, this, [&](const QString& m) {
+            last = m;
+            ++received;
+        });
+        reader.open(QNetworkRequest(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port))));
+        QTRY_COMPARE(received, 1);
+
+        OverlayState state = sampleState();
+        state.banner = QString(200'000, QChar(u'赞'));
+        qint64 messageBytes = 0;
+        qint64 mostHeld = 0;
+        for (int push = 1; push <= 100; ++push) {
+            state.bannerPush = quint64(push);
+            messageBytes = overlay::toJson(state).size();
+            server.publish(state);
+            QTest::qWait(1);
+            mostHeld = std::max(mostHeld, server.heldForPages());
+        }
+        QVERIFY2(mostHeld <= 16 * 3 * messageBytes,
+                 qPrintable(QStringLiteral("%1 bytes held for one state of %2").arg(mostHeld).arg(messageBytes)));
+        QTRY_COMPARE(last.toUtf8(), overlay::toJson(state));
+
+        QTRY_COMPARE_WITH_TIMEOUT(server.pages(), 1, 10000);
+        QCOMPARE(reader.state(), QAbstractSocket::ConnectedState);
     }
 
     // Turning the overlay off with a page open and a head half sent: both
