@@ -21,6 +21,8 @@ packages=(
   qt6-translations-l10n
   # assets recipe
   sox zbar-tools
+  # the hosts' guide: Markdown to HTML
+  cmark-gfm
 )
 
 missing=()

@@ -11,7 +11,7 @@ dir=${1:-build/package}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLIX_SANITIZE=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr >&2
 # Only what the package holds; the tests and benchmarks are not built.
-cmake --build "$dir" --target vorlix vorlix_skin >&2
+cmake --build "$dir" --target vorlix vorlix_skin guide >&2
 
 dist=$(readlink -f "$dir")/dist
 rm -rf "$dist"

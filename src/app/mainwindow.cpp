@@ -62,8 +62,11 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , overlay_(*this, ui_, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, ui_, banner_, random_, clock_)
     , undo_(*this, ui_, tally_, tray_.menu())
+    , controlDispatch_(ui_, tally_, undo_, banner_, pk_)
+    , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
     , pk_(*this, ui_, tally_, banner_, tray_.menu())
+    , guide_(*this, tray_.menu(), guidePlaces())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
     时钟3_.setObjectName(QStringLiteral("时钟3"));

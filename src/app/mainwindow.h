@@ -4,9 +4,12 @@
 // forms/mainwindowpanels.ui when they first open; the subsystems attached to
 // it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
+#include "app/controldispatch.h"
+#include "app/guidemenu.h"
 #include "app/overlaycontrol.h"
 #include "app/pkcontrol.h"
 #include "app/quickaddshortcuts.h"
+#include "app/remotecontrol.h"
 #include "calc/calculator.h"
 #include "cat/catwindow.h"
 #include "core/catgame.h"
@@ -47,8 +50,10 @@ public:
     Snapshot& snapshot() { return snapshot_; }
     OverlayControl& overlay() { return overlay_; }
     TallyUndo& undo() { return undo_; }
+    RemoteControl& remoteControl() { return remoteControl_; }
     QuickAddShortcuts& quickAddShortcuts() { return quickAddShortcuts_; }
     PkControl& pk() { return pk_; }
+    GuideMenu& guide() { return guide_; }
 
     // Builds the overlay panels with the games and sliders on them; the
     // settings panel's first opening does, so the start-up does not pay for
@@ -101,9 +106,14 @@ private:
     std::unique_ptr<PanelGames> panelGames_;
     // After the overlay switch in both menus.
     TallyUndo undo_;
+    // After undo, which it drives, and the overlay, whose server it shares.
+    ControlDispatch controlDispatch_;
+    RemoteControl remoteControl_;
     QuickAddShortcuts quickAddShortcuts_;
     // After undo in both menus; before the cat window, and destroyed before
     // the tally and banner it ends a round with.
     PkControl pk_;
+    // Last in both menus.
+    GuideMenu guide_;
     QPointer<CatWindow> catWindow_;
 };

@@ -264,15 +264,45 @@ quint16 OverlayControl::start(quint16 port)
             action_->setChecked(false);
             return 0;
         }
+    }
+    if (!pageOn_) {
         holdKeys();
         if (roundSource_ && !match_)
             follow(roundSource_());
     }
+    server_->showPage(true);
+    pageOn_ = true;
     server_->publish(state());
     action_->setChecked(true);
     hideAction_->setEnabled(true);
     swapAction_->setEnabled(true);
     return server_->port();
+}
+
+overlay::Overlay* OverlayControl::serverForControl()
+{
+    loadChoices();
+    if (!server_) {
+        server_ = overlay::makeOverlay();
+        if (!server_ || server_->start(rememberedPort()) == 0) {
+            server_.reset();
+            return nullptr;
+        }
+        server_->showPage(false);
+        server_->publish(state());
+    }
+    controlOn_ = true;
+    return server_.get();
+}
+
+void OverlayControl::releaseControl()
+{
+    controlOn_ = false;
+    if (!server_)
+        return;
+    server_->setControl(nullptr, {});
+    if (!pageOn_)
+        server_.reset();
 }
 
 quint16 OverlayControl::rememberedPort() const
@@ -306,8 +336,12 @@ quint16 OverlayControl::startForThisRun(quint16 port)
 void OverlayControl::setOn(bool on)
 {
     if (!on) {
-        server_.reset();
+        pageOn_ = false;
         keys_.release();
+        if (controlOn_ && server_)
+            server_->showPage(false);
+        else
+            server_.reset();
         action_->setChecked(false);
         hideAction_->setEnabled(false);
         swapAction_->setEnabled(false);

@@ -4,7 +4,9 @@
 // reaches the page, with the teams' colours and whether the host hid or
 // swapped it. The switch and its companions (hide, swap, the settings window)
 // sit after a separator in the tray menu and in the main window's own
-// right-click menu. The server is made when first turned on.
+// right-click menu. The server is made when first turned on; the control API
+// shares it, so it also runs, with the page hidden, while only the control
+// API is on.
 #include "app/overlaykeys.h"
 #include "gui/appsettings.h"
 #include "overlay/overlay.h"
@@ -88,9 +90,18 @@ public:
     QAction& swapAction() { return *swapAction_; }
     QAction& settingsAction() { return *settingsAction_; }
     // Null while off.
-    overlay::Overlay* server() { return server_.get(); }
+    overlay::Overlay* server() { return pageOn_ ? server_.get() : nullptr; }
     OverlaySettings* settingsWindow() { return settingsWindow_.get(); }
     overlay::OverlayState state() const;
+
+    // The server for the control API: the page's, or one started at the
+    // remembered port with the page hidden. Null when none could start.
+    overlay::Overlay* serverForControl();
+    // The control API is off: its routes close, and the server goes unless
+    // the page is on.
+    void releaseControl();
+    // The server, whatever it runs for; null when none runs.
+    overlay::Overlay* runningServer() { return server_.get(); }
 
 private:
     quint16 start(quint16 port);
@@ -117,6 +128,8 @@ private:
     QAction* settingsAction_;
     gui::AppSettings settings_;
     std::unique_ptr<overlay::Overlay> server_;
+    bool pageOn_ = false;
+    bool controlOn_ = false;
     quint64 bannerChanges_ = 0;
     // The member lists' caption while the host has not named the teams (and
     // after a reset): the page then names them by the totals' captions.

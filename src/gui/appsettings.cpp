@@ -54,8 +54,10 @@ QString AppSettings::value(const QString& key, const QString& fallback) const
 
 bool AppSettings::setValue(const QString& key, const QString& value)
 {
-    if (!loaded_)
-        load();
+    // Read afresh: another part of the program may have written its own
+    // keys since, and they must stay.
+    values_.clear();
+    load();
     values_.insert(key, value);
 
     QJsonObject object;

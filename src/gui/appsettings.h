@@ -16,8 +16,9 @@ public:
 
     // The text stored under key, or fallback when there is none.
     QString value(const QString& key, const QString& fallback = {}) const;
-    // Stores value under key and writes the file; false when the file could
-    // not be written (the table in memory keeps the new value).
+    // Stores value under key and writes the file, keeping the other keys as
+    // the file has them now; false when the file could not be written (the
+    // table in memory keeps the new value).
     bool setValue(const QString& key, const QString& value);
 
     const QString& file() const { return file_; }

@@ -22,6 +22,8 @@ public:
 
     void undo();
     void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     QAction& undoAction() { return *undoAction_; }
     QAction& redoAction() { return *redoAction_; }

@@ -17,22 +17,41 @@ QByteArray reason(int status)
     case 403: return "Forbidden";
     case 405: return "Method Not Allowed";
     case 408: return "Request Timeout";
+    case 413: return "Content Too Large";
     case 431: return "Request Header Fields Too Large";
     case 503: return "Service Unavailable";
     }
     return "Error";
 }
 
-void refuse(QTcpSocket* socket, int status)
+// A control request's refusal is JSON, as all its answers are.
+QByteArray apiError(int status)
 {
-    const QByteArray body = reason(status) + "\n";
+    switch (status) {
+    case 403: return R"({"error":"forbidden","message":"requests from web pages and foreign hosts are refused"})";
+    case 405: return R"({"error":"method_not_allowed","message":"use GET or POST"})";
+    case 413: return R"({"error":"too_large","message":"the body is over 4096 bytes"})";
+    case 503: return R"({"error":"busy","message":"too many connections"})";
+    }
+    return R"({"error":"bad_request","message":")" + reason(status).toLower() + R"("})";
+}
+
+void refuse(QTcpSocket* socket, int status, bool api = false)
+{
+    const QByteArray body = api ? apiError(status) : reason(status) + "\n";
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
     if (status == 405)
-        response += "Allow: GET, HEAD\r\n";
-    response += "Content-Type: text/plain; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
-        + "\r\nConnection: close\r\n\r\n" + body;
+        response += api ? "Allow: GET, POST\r\n" : "Allow: GET, HEAD\r\n";
+    response += api ? "Content-Type: application/json\r\n" : "Content-Type: text/plain; charset=utf-8\r\n";
+    response += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     socket->write(response);
     socket->disconnectFromHost();
+}
+
+// The most a request may hold: its head and a control request's body.
+qint64 requestBytes(const RequestLimits& limits)
+{
+    return qint64(limits.maxHeadBytes + limits.maxBodyBytes);
 }
 
 } // namespace
@@ -66,12 +85,12 @@ public:
     bool waitingForHead() const { return stage_ == Stage::Head; }
 
     // Refused with status; it counts no more while its refusal goes out.
-    void close(int status)
+    void close(int status, bool api = false)
     {
         timer_.stop();
         stage_ = Stage::Closed;
         guard_->requests_.removeOne(this);
-        refuse(socket_, status);
+        refuse(socket_, status, api);
     }
 
 private:
@@ -86,7 +105,7 @@ private:
             socket_->read(socket_->bytesAvailable());
             return;
         }
-        const QByteArray received = socket_->peek(qint64(guard_->limits_.request.maxHeadBytes) + 1);
+        const QByteArray received = socket_->peek(requestBytes(guard_->limits_.request) + 1);
         const HeadCheck check = checkRequestHead(std::string_view(received.constData(), std::size_t(received.size())),
                                                  guard_->serverPort(), guard_->limits_.request);
         switch (check.verdict) {
@@ -94,7 +113,7 @@ private:
             return;
         case HeadCheck::Verdict::Refused:
             socket_->read(socket_->bytesAvailable());
-            close(check.status);
+            close(check.status, check.api);
             return;
         case HeadCheck::Verdict::Accepted:
             passOn(check.head.webSocketUpgrade);
@@ -153,7 +172,7 @@ void LoopbackGuard::incomingConnection(qintptr descriptor)
     }
     // Bounds what a connection can make the program hold before its head
     // has been checked.
-    socket->setReadBufferSize(qint64(limits_.request.maxHeadBytes) + 1);
+    socket->setReadBufferSize(requestBytes(limits_.request) + 1);
     if (int(requests_.size()) >= limits_.maxRequests) {
         const auto oldest = std::find_if(requests_.cbegin(), requests_.cend(),
                                          [](const Watch* watch) { return watch->waitingForHead(); });

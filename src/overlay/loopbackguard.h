@@ -3,9 +3,10 @@
 // only loopback clients, at most a few connections at a time, and passes a
 // connection on only once its whole request head has been checked (see
 // requesthead.h). Refusals are answered here with their status and closed;
-// connections that send no complete head in time are closed. A plain
-// request is answered and closed (one request per connection), so every
-// request the server reads has been checked. WebSocket upgrades stay open.
+// connections that send no complete head in time are closed. A control
+// request is passed on once its small body has come too. A plain request is
+// answered and closed (one request per connection), so every request the
+// server reads has been checked. WebSocket upgrades stay open.
 // Open pages and requests have limits of their own, so pages left open never
 // keep a request out; when requests are at their limit, the one that has
 // waited longest for its head is dropped for a newcomer, so half-sent

@@ -2,6 +2,7 @@
 
 #include "overlay/livepage.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -102,12 +103,60 @@ qint64 OverlayServer::heldForPages() const
     return held;
 }
 
+void OverlayServer::showPage(bool shown)
+{
+    pageShown_ = shown;
+    if (shown)
+        return;
+    const QList<LivePage*> open = pages_;
+    for (LivePage* page : open)
+        page->socket().close(QWebSocketProtocol::CloseCodeGoingAway);
+}
+
+void OverlayServer::setControl(ControlTarget* target, const QByteArray& token)
+{
+    if (!target) {
+        control_.reset();
+    } else if (control_ && &control_->target() == target) {
+        control_->setToken(token);
+    } else {
+        control_ = std::make_unique<ControlApi>(*target, token, [clock = std::make_shared<QElapsedTimer>()] {
+            if (!clock->isValid())
+                clock->start();
+            return clock->elapsed();
+        });
+    }
+}
+
+void OverlayServer::answerControl(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const ControlApi::Reply reply = control_
+        ? control_->answer(request)
+        : ControlApi::Reply{503, R"({"error":"control_off","message":"control by other programs is off in Vorlix"})", {}};
+    auto responder = makeResponder(request, socket);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    responder.writeHeader("Content-Type", "application/json");
+    responder.writeHeader("Content-Length", QByteArray::number(reply.json.size()));
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    for (const auto& [name, value] : reply.headers)
+        responder.writeHeader(name, value);
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(reply.json);
+}
+
 void OverlayServer::takeWebSockets()
 {
     while (hasPendingWebSocketConnections()) {
         QWebSocket* socket = nextPendingWebSocketConnection().release();
         if (!socket)
             break;
+        // The control API alone: no page is served.
+        if (!pageShown_) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         socket->setMaxAllowedIncomingMessageSize(maxIncomingMessage);
         socket->setMaxAllowedIncomingFrameSize(maxIncomingMessage);
         auto* page = new LivePage(*socket, stalledPage_);
@@ -123,6 +172,12 @@ void OverlayServer::takeWebSockets()
 bool OverlayServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     const QString path = request.url().path();
+    if (path.startsWith(QLatin1String("/api/"))) {
+        answerControl(request, socket);
+        return true;
+    }
+    if (!pageShown_)
+        return false;
     if (path == "/") {
         answer(makeResponder(request, socket), request, "text/html; charset=utf-8", page());
         return true;

@@ -1,10 +1,13 @@
 #pragma once
 // The overlay for the streaming software: a page on 127.0.0.1 that shows the
 // tally and the banner, kept live over a WebSocket, and the same state as
-// JSON for other tools. Made when the host first turns the overlay on.
+// JSON for other tools. Made when the host first turns the overlay or the
+// control API on.
 //   GET /            the page (?layout=bar or ?layout=board)
 //   GET /state.json  the state
 //   GET /live        WebSocket: the state now and at every change
+//   /api/v1/...      the control API (controlapi.h), while it is on
+#include "overlay/controlapi.h"
 #include "overlay/loopbackguard.h"
 #include "overlay/overlay.h"
 
@@ -28,6 +31,9 @@ public:
     QString address() const override;
     void publish(const OverlayState& state) override;
     const OverlayState& state() const override { return state_; }
+    void showPage(bool shown) override;
+    bool pageShown() const override { return pageShown_; }
+    void setControl(ControlTarget* target, const QByteArray& token) override;
 
     // WebSocket connections open now.
     int pages() const { return int(pages_.size()); }
@@ -42,12 +48,15 @@ protected:
 
 private:
     void takeWebSockets();
+    void answerControl(const QHttpServerRequest& request, QTcpSocket* socket);
 
     LoopbackGuard* guard_; // owned as a child once bound
     std::chrono::milliseconds stalledPage_;
     OverlayState state_;
     QByteArray stateJson_;
     QList<LivePage*> pages_;
+    bool pageShown_ = true;
+    std::unique_ptr<ControlApi> control_;
 };
 
 } // namespace overlay

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace overlay {
@@ -139,6 +140,10 @@ struct Gathered {
     int origins = 0;
     std::string_view origin;
     bool body = false;
+    int lengths = 0;
+    std::string_view length;
+    bool chunked = false;
+    std::string_view fetchSite;
     std::string_view connection;
     std::string_view upgrade;
 
@@ -151,10 +156,15 @@ struct Gathered {
             ++origins;
             origin = h.value;
         } else if (equalsIgnoringCase(h.name, "content-length")) {
+            ++lengths;
+            length = h.value;
             if (h.value != "0")
                 body = true;
         } else if (equalsIgnoringCase(h.name, "transfer-encoding")) {
             body = true;
+            chunked = true;
+        } else if (equalsIgnoringCase(h.name, "sec-fetch-site")) {
+            fetchSite = h.value;
         } else if (equalsIgnoringCase(h.name, "connection")) {
             connection = h.value;
         } else if (equalsIgnoringCase(h.name, "upgrade")) {
@@ -163,10 +173,56 @@ struct Gathered {
     }
 };
 
-HeadCheck judge(const Gathered& g, std::uint16_t port)
+bool isApi(std::string_view target)
+{
+    return target.starts_with("/api/");
+}
+
+// The body's length, when Content-Length is given once as a plain number; a
+// number too long to hold counts as the largest length.
+std::optional<std::size_t> bodyLength(const Gathered& g)
+{
+    if (g.lengths == 0)
+        return 0;
+    if (g.lengths > 1 || g.length.empty()
+        || !std::all_of(g.length.begin(), g.length.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    if (g.length.size() > 9)
+        return std::numeric_limits<std::size_t>::max();
+    std::size_t n = 0;
+    for (const char c : g.length)
+        n = n * 10 + std::size_t(c - '0');
+    return n;
+}
+
+// A control request: never from a web page, GET or POST, with a small body.
+HeadCheck judgeApi(const Gathered& g, std::uint16_t port, const RequestLimits& limits)
+{
+    if (g.origins > 0 || (!g.fetchSite.empty() && !equalsIgnoringCase(g.fetchSite, "none")))
+        return refused(403);
+    if (g.requestLine.method != "GET" && g.requestLine.method != "POST")
+        return refused(405);
+    if (!isLoopbackAuthority(g.host, port))
+        return refused(403);
+    const std::optional<std::size_t> length = bodyLength(g);
+    if (g.chunked || !length)
+        return refused(400);
+    if (*length > limits.maxBodyBytes)
+        return refused(413);
+    HeadCheck check;
+    check.verdict = HeadCheck::Verdict::Accepted;
+    check.head.method = std::string(g.requestLine.method);
+    check.head.target = std::string(g.requestLine.target);
+    check.head.bodyBytes = *length;
+    return check;
+}
+
+HeadCheck judge(const Gathered& g, std::uint16_t port, const RequestLimits& limits)
 {
     if (g.hosts != 1 || g.origins > 1)
         return refused(400);
+    if (isApi(g.requestLine.target))
+        return judgeApi(g, port, limits);
     if (g.requestLine.method != "GET" && g.requestLine.method != "HEAD")
         return refused(405);
     if (!isLoopbackAuthority(g.host, port))
@@ -188,7 +244,9 @@ HeadCheck judge(const Gathered& g, std::uint16_t port)
 
 } // namespace
 
-HeadCheck checkRequestHead(std::string_view received, std::uint16_t port, const RequestLimits& limits)
+namespace {
+
+HeadCheck check(std::string_view received, std::uint16_t port, const RequestLimits& limits)
 {
     const std::string_view window = received.substr(0, limits.maxHeadBytes);
     Gathered gathered;
@@ -213,11 +271,16 @@ HeadCheck checkRequestHead(std::string_view received, std::uint16_t port, const 
             continue;
         }
         if (line.empty()) {
-            // An accepted request has no body and ends here; more bytes would
-            // be a body or a second request, neither of which is read.
-            HeadCheck check = judge(gathered, port);
-            if (check.verdict == HeadCheck::Verdict::Accepted && at != received.size())
+            // An accepted request ends with its body, if it may have one;
+            // more bytes would be a second request, which is never read.
+            HeadCheck check = judge(gathered, port, limits);
+            if (check.verdict != HeadCheck::Verdict::Accepted)
+                return check;
+            const std::size_t after = received.size() - at;
+            if (after > check.head.bodyBytes)
                 return refused(400);
+            if (after < check.head.bodyBytes)
+                return {};
             return check;
         }
         if (++headers > limits.maxHeaders)
@@ -237,6 +300,17 @@ HeadCheck checkRequestHead(std::string_view received, std::uint16_t port, const 
     if (received.size() >= limits.maxHeadBytes)
         return refused(431);
     return {};
+}
+
+} // namespace
+
+HeadCheck checkRequestHead(std::string_view received, std::uint16_t port, const RequestLimits& limits)
+{
+    HeadCheck result = check(received, port, limits);
+    const std::string_view firstLine = received.substr(0, received.find(lineEnd));
+    const std::size_t space = firstLine.find(' ');
+    result.api = space != std::string_view::npos && isApi(firstLine.substr(space + 1));
+    return result;
 }
 
 } // namespace overlay

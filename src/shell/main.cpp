@@ -14,10 +14,12 @@
 #include "shell/onecopy.h"
 #include "shell/options.h"
 #include "shell/programstate.h"
+#include "shell/sendcommand.h"
 #include "shell/startup.h"
 #include "main_pixels.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
@@ -39,6 +41,12 @@ int main(int argc, char* argv[])
             + shell::helpText(keys).toLocal8Bit();
         std::fputs(text.constData(), options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
+    }
+
+    if (options.send) {
+        // No window and no display: one request to the program already running.
+        QCoreApplication app(argc, argv);
+        return shell::sendCommand(*options.send);
     }
 
     shell::tuneMemoryAllocator();
@@ -86,6 +94,7 @@ int main(int argc, char* argv[])
             mainWindow->overlay().startForThisRun(*port);
         else
             mainWindow->overlay().restoreChoice();
+        mainWindow->remoteControl().restoreChoice();
         gui::AppSettings settings;
         mainWindow->quickAddShortcuts().start(settings);
         mainWindow->pk().startShortcuts(settings);

@@ -10,6 +10,11 @@ Options parseOptions(const QStringList& arguments)
     const QString overlay = QStringLiteral("--overlay=");
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (argument == "--send") {
+            // Everything after it is the command, a banner text included.
+            options.send = arguments.mid(i + 1);
+            break;
+        }
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument.startsWith(overlay)) {
@@ -35,6 +40,10 @@ QString helpText(const QString& keys)
         "  --overlay=PORT  show the tally and the banner as a page for the streaming\n"
         "                  software at http://127.0.0.1:PORT/ for this run (another\n"
         "                  free port if PORT is taken; the address is printed)\n"
+        "  --send COMMAND  send a command to the running Vorlix, print its answer and\n"
+        "                  end (control by other programs must be on):\n"
+        "                  state | add 1|2 AMOUNT | undo | redo | reset | banner TEXT |\n"
+        "                  round start [SECONDS] | round pause | round resume | round end\n"
         "  -h, --help      print this help and end\n")
         + (keys.isEmpty() ? QString() : u'\n' + keys);
 }

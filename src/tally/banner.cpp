@@ -121,13 +121,25 @@ void Banner::placeLabel()
     placed_ = true;
 }
 
-void Banner::push()
+void Banner::show(const std::string& message)
 {
     if (!placed_)
         placeLabel();
-    message_ = gui::text(ui_.编辑框11);
+    message_ = message;
     gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
+}
+
+void Banner::push()
+{
+    show(gui::text(ui_.编辑框11));
     gui::setText(ui_.编辑框11, "");
+    if (changed)
+        changed();
+}
+
+void Banner::push(const std::string& message)
+{
+    show(message);
     if (changed)
         changed();
 }

@@ -15,6 +15,9 @@ public:
     // Replaces whatever scrolls with the message in 编辑框11 behind a fresh
     // lead-in and empties 编辑框11. Also run by the prize draw.
     void push();
+    // The same push of a message that did not come through 编辑框11, which
+    // keeps whatever the host is typing there.
+    void push(const std::string& message);
 
     // Ends whatever scrolls at once (the tally's reset).
     void clear();
@@ -39,6 +42,7 @@ private:
     // the first push, not at start: measuring loads the banner's font, which
     // an empty banner does not need.
     void placeLabel();
+    void show(const std::string& message);
 
     bool placed_ = false;
     Ui::MainWindow& ui_;

@@ -132,6 +132,11 @@ void Tally::quickAdd(QWidget* total, double amount)
     changing([&] { writeNumber(total, numberIn(total) + amount); });
 }
 
+void Tally::addTo(int team, double amount)
+{
+    quickAdd(team == 1 ? ui_.编辑框1 : ui_.编辑框2, amount);
+}
+
 void Tally::按钮8_clicked()
 {
     if (addsAllowed && !addsAllowed())

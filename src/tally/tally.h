@@ -27,6 +27,9 @@ public:
     void 按钮1_clicked();
     void 时钟2_tick();
 
+    // A quick add of any amount: team 1 is the lollipop team, 2 the duck team.
+    void addTo(int team, double amount);
+
     TallyState read() const;
     // Writes the fields that differ from the controls; announces the change.
     void apply(const TallyState& state);

@@ -183,8 +183,9 @@ private slots:
     void switchPlaces()
     {
         const QList<QAction*> items = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        // Undo's separator and its two items follow, then the PK round's.
-        QCOMPARE(items.size(), 8 + 3 + 3);
+        // The control item, then undo's separator and its two items, then the
+        // PK round's, then the guide's.
+        QCOMPARE(items.size(), 8 + 1 + 3 + 3 + 2);
         QCOMPARE(items[0]->text(), QStringLiteral("打开界面"));
         QCOMPARE(items[1]->text(), QStringLiteral("联系作者"));
         QCOMPARE(items[2]->text(), QStringLiteral("关闭程序"));

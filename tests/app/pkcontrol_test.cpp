@@ -67,16 +67,17 @@ private slots:
     void itemsFollowTheOthers()
     {
         const QList<QAction*> tray = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        // After the overlay's four items and undo's three.
-        QCOMPARE(tray.size(), 14);
+        // After the overlay's four items, the control item and undo's three;
+        // the guide's separator and item follow.
+        QCOMPARE(tray.size(), 17);
         QCOMPARE(tray[4], &window_->overlay().action());
-        QVERIFY(tray[11]->isSeparator());
-        QCOMPARE(tray[12]->text(), QStringLiteral("PK 计时…"));
-        QCOMPARE(tray[13]->text(), QStringLiteral("PK 记录…"));
+        QVERIFY(tray[12]->isSeparator());
+        QCOMPARE(tray[13]->text(), QStringLiteral("PK 计时…"));
+        QCOMPARE(tray[14]->text(), QStringLiteral("PK 记录…"));
         const QList<QAction*> own = window_->actions();
-        QCOMPARE(own.mid(own.size() - 3, 2).last(), &window_->pk().timerAction());
-        QCOMPARE(own.last(), &window_->pk().recordAction());
-        QVERIFY(own[own.size() - 3]->isSeparator());
+        QCOMPARE(own[own.size() - 4], &window_->pk().timerAction());
+        QCOMPARE(own[own.size() - 3], &window_->pk().recordAction());
+        QVERIFY(own[own.size() - 5]->isSeparator());
         QVERIFY(!window_->pk().pkWindow());
         QVERIFY(!window_->pk().recordWindow());
         QVERIFY(!QFile::exists(RoundRecord::defaultFile()));

@@ -28,7 +28,8 @@ sleep 0.3
 xdotool key --clearmodifiers ctrl+alt+1 # 棒棒糖队 10
 wait_for 30 bash -c "curl -sS http://127.0.0.1:$port/state.json | grep -q '\"total\":\"10\"'" || fail "the quick add did not count: $(state)"
 
-# The right-click menu (on the banner strip): its last two items are the PK round's.
+# The right-click menu (on the banner strip): the PK round's two items come
+# just before the guide's, which is last.
 open_menu_item() { # $1: how many items up from the bottom
   xdotool mousemove --window "$window" 150 18 click 3
   sleep 0.5
@@ -36,7 +37,7 @@ open_menu_item() { # $1: how many items up from the bottom
   xdotool key Return
 }
 find_pk() { pk=$(xdotool search --onlyvisible --name '^PK$' 2>/dev/null | head -n 1); [ -n "$pk" ]; }
-open_menu_item 2
+open_menu_item 3
 wait_for 50 find_pk || fail "no PK window after \"PK 计时…\""
 
 # The length is the first control: typed, then Tab to "开始" and Space.
@@ -59,7 +60,7 @@ grep -q ',0:10,棒棒糖队,小黄鸭队,10,0,棒棒糖队' "$record" || fail "t
 
 xdotool windowactivate --sync "$window"
 sleep 0.3
-open_menu_item 1
+open_menu_item 2
 find_record() { records=$(xdotool search --onlyvisible --name '^PK 记录$' 2>/dev/null | head -n 1); [ -n "$records" ]; }
 wait_for 50 find_record || fail "no record window after \"PK 记录…\""
 sleep 0.5

@@ -65,7 +65,8 @@ sleep 0.3
 xdotool key --delay 50 ctrl+alt+1 ctrl+alt+1 ctrl+alt+3 ctrl+alt+shift+2 ctrl+alt+shift+6
 wait_for 30 totals_are "2:20" "4:1347" || fail "state file totals after the keys: $(line 7) / $(line 8)"
 
-# The tray menu: its three items, then the overlay switch and undo after separators.
+# The tray menu: its three items, then the overlay switch, the control item and
+# undo after separators.
 icon=$(xwininfo -root -tree | awk '/"YXTrayEmbedder"/ {inside=1; next} inside && /"vorlix"/ {print $1; exit}')
 [ -n "$icon" ] || fail "no tray icon"
 read -r icon_x icon_y icon_w icon_h < <(xwininfo -id "$icon" | awk '
@@ -82,13 +83,14 @@ wait_for 50 find_window || fail "the window did not come back from the tray"
 sleep 0.5
 
 # The window's right-click menu (on the banner strip): the overlay switch, its
-# hide and swap items (disabled while it is off, so the keys pass over them)
-# and its settings, then "撤销" and "重做" after a separator. "撤销" takes
+# hide and swap items (disabled while it is off, so the keys pass over them),
+# its settings and "允许其他程序控制…", then "撤销" and "重做" after a
+# separator. "撤销" takes
 # back the last add.
 xdotool mousemove --window "$window" 150 18 click 3
 sleep 0.5
 import -window root "$artifacts/undo_context_menu.png"
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 wait_for 30 totals_are "2:20" "2:33" || fail "after 撤销 the totals are $(line 7) / $(line 8)"
 sleep 1.2 # a gap refresh, saved too
 tally_picture "$work/before.png"

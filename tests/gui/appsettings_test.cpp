@@ -63,6 +63,22 @@ private slots:
         QCOMPARE(again.value("shortcuts", "unset"), "unset");
     }
 
+    // The overlay's switch and the control switch each hold their own
+    // settings object: neither write drops the other's key.
+    void twoWritersKeepEachOthersKeys()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        gui::AppSettings overlay(path);
+        gui::AppSettings control(path);
+        QCOMPARE(overlay.value("overlay", "none"), "none");
+        QVERIFY(control.setValue("control", "on"));
+        QVERIFY(overlay.setValue("overlay", "off"));
+        gui::AppSettings again(path);
+        QCOMPARE(again.value("control"), "on");
+        QCOMPARE(again.value("overlay"), "off");
+    }
+
     // Writing over a damaged file keeps nothing of it and leaves a good file.
     void writeReplacesADamagedFile()
     {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: built from the build folder, named for the project's
-# version, holding exactly the program, the engine and the desktop files, with
-# computed dependencies plus the fonts; its desktop entry and metainfo pass
-# their validators; extracted, the installed program runs (run_installed.sh).
+# version, holding exactly the program, the engine, the desktop files and the
+# hosts' guide, with computed dependencies plus the fonts; its desktop entry
+# and metainfo pass their validators; extracted, the installed program runs
+# (run_installed.sh).
 #   $1  build folder   $2  its install prefix   $3  the project's version
 #   $4  a folder for the package, its listing and screenshots
 set -euo pipefail
@@ -44,6 +45,15 @@ awk '$1 !~ /^d/ { print $1, $2, $6 }' "$artifacts/contents.txt" | sort >"$artifa
     echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/vorlix.png"
   done
   echo "-rw-r--r-- root/root ./usr/share/metainfo/io.github.vorlix.Vorlix.metainfo.xml"
+  # The hosts' guide: a web page per Markdown page, and its pictures.
+  for page in "$source_dir"/docs/guide/*.md; do
+    name=$(basename "$page" .md)
+    [ "$name" = README ] && name=index
+    echo "-rw-r--r-- root/root ./usr/share/doc/vorlix/guide/$name.html"
+  done
+  for picture in "$source_dir"/docs/guide/images/*.png; do
+    echo "-rw-r--r-- root/root ./usr/share/doc/vorlix/guide/images/$(basename "$picture")"
+  done
 } | sort >"$artifacts/expected.txt"
 diff -u "$artifacts/expected.txt" "$artifacts/entries.txt" || fail "package contents differ (- expected, + found)"
 

@@ -5,8 +5,9 @@
 # and the program runs as root from /usr/bin/vorlix: it writes nothing into
 # /usr and takes the engine from /usr/lib/vorlix; --help lists the quick-add
 # keys the settings name; the keys icewm holds are told once, in a box that
-# blocks nothing, and a second start shows no box; closing the main window
-# ends the program with exit code 0.
+# blocks nothing, and a second start shows no box; "使用说明" hands the
+# installed guide to the desktop's opener (a logger here); closing the main
+# window ends the program with exit code 0.
 #   $1  the extracted usr/bin/vorlix   $2  a folder for screenshots
 set -euo pipefail
 
@@ -20,7 +21,10 @@ root=$(readlink -f "$(dirname "$binary")/../..")
 start_session default-keys
 home=$work/home
 settings=$home/.config/vorlix/settings.json
-mkdir -p "$(dirname "$settings")" "$work/layer"
+mkdir -p "$(dirname "$settings")" "$work/layer" "$work/bin"
+# The desktop's opener of files, replaced by one that notes what it was given.
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
 printf '{"quickAddDuck10": "F9"}\n' >"$settings"
 
 # The keys in force, from the settings file, without a display.
@@ -32,7 +36,7 @@ grep -Eq '^ +quickAddLollipop10 +Ctrl\+Alt\+1$' <<<"$help" || fail "--help does 
 # Starts the installed program as $1: its log in $1.log, the paths written
 # into /usr in $1_usr_writes.txt once it has ended.
 run_installed() {
-  HOME=$home XDG_CONFIG_HOME="" XDG_DATA_HOME="" QT_LOGGING_RULES="vorlix.skin.debug=true" \
+  PATH=$work/bin:$PATH HOME=$home XDG_CONFIG_HOME="" XDG_DATA_HOME="" QT_LOGGING_RULES="vorlix.skin.debug=true" \
     unshare --mount --map-root-user sh -c '
       mount -t tmpfs scratch "$2" && mkdir "$2/upper" "$2/work" \
         && mount -t overlay vorlix -o "lowerdir=$1/usr:/usr,upperdir=$2/upper,workdir=$2/work" /usr || exit 97
@@ -71,5 +75,12 @@ run_installed second
 sleep 2 # the keys are registered and told about after the first frame
 grep -q "已被其他程序占用" "$artifacts/second.log" || fail "the second start did not log the held keys"
 find_box && { import -window root "$artifacts/installed_second.png"; fail "the second start shows a box again"; }
+# The right-click menu's last item.
+xdotool mousemove --window "$window" 135 160 click 3
+sleep 0.5
+xdotool key Up Return
+wait_for 100 test -s "$work/opened" || fail "\"使用说明\" opened nothing"
+[ "$(cat "$work/opened")" = file:///usr/share/doc/vorlix/guide/index.html ] \
+  || fail "\"使用说明\" opened $(cat "$work/opened")"
 close_and_check second
-echo "PASS: installed program run twice as root under icewm with its keys: nothing written into /usr, engine from /usr/lib/vorlix, the held keys told once without blocking, --help lists the keys, exit code 0"
+echo "PASS: installed program run twice as root under icewm with its keys: nothing written into /usr, engine from /usr/lib/vorlix, the held keys told once without blocking, --help lists the keys, its guide opened, exit code 0"

@@ -37,6 +37,27 @@ private slots:
         QCOMPARE(!options.error.isEmpty(), error);
     }
 
+    // Everything after --send is the command, even words that look like options.
+    void sendTakesTheRest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("send");
+        QTest::newRow("add") << QStringList{"vorlix", "--send", "add", "1", "10"} << QStringList{"add", "1", "10"};
+        QTest::newRow("a banner text like an option") << QStringList{"vorlix", "--send", "banner", "--help"} << QStringList{"banner", "--help"};
+        QTest::newRow("nothing after it") << QStringList{"vorlix", "--send"} << QStringList{};
+    }
+
+    void sendTakesTheRest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, send);
+        const shell::Options options = shell::parseOptions(arguments);
+        QVERIFY(options.send);
+        QCOMPARE(*options.send, send);
+        QVERIFY(!options.help);
+        QVERIFY(options.error.isEmpty());
+    }
+
     void helpNamesTheOverlay()
     {
         QVERIFY(shell::helpText().contains("--overlay=PORT"));
