@@ -183,9 +183,10 @@ private slots:
     void switchPlaces()
     {
         const QList<QAction*> items = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        // The control item, then undo's separator and its two items, then the
-        // PK round's, then the guide's.
-        QCOMPARE(items.size(), 8 + 1 + 3 + 3 + 2);
+        // The switch, the control item beside it and the overlay's other
+        // three, then undo's separator and its two items, then the PK round's,
+        // then the guide's.
+        QCOMPARE(items.size(), 5 + 1 + 3 + 3 + 3 + 2);
         QCOMPARE(items[0]->text(), QStringLiteral("打开界面"));
         QCOMPARE(items[1]->text(), QStringLiteral("联系作者"));
         QCOMPARE(items[2]->text(), QStringLiteral("关闭程序"));
@@ -193,7 +194,9 @@ private slots:
         OverlayControl& overlay = window_->overlay();
         const QList<QAction*> ours{&overlay.action(), &overlay.hideAction(), &overlay.swapAction(),
                                    &overlay.settingsAction()};
-        QCOMPARE(items.mid(4, 4), ours);
+        QCOMPARE(items[4], ours[0]);
+        QCOMPARE(items[5]->objectName(), QStringLiteral("remoteControl"));
+        QCOMPARE(items.mid(6, 3), ours.mid(1));
         QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
         for (QAction* item : ours)
             QVERIFY(window_->actions().contains(item));

@@ -2,7 +2,12 @@
 """Headless Chromium on the overlay page, driven over the DevTools pipe
 (standard library only).
 
-  overlay_browser.py e2e URL SHOTS WINDOW
+  overlay_browser.py e2e URL SHOTS -- CLICK...
+      waits for the page to show the teams, runs CLICK (a command that adds
+      10 to the lollipop team), expects the page's total to read 10 within a
+      second, then saves the page over a dark and a light background in both
+      layouts into SHOTS.
+  overlay_browser.py host URL SHOTS WINDOW
       drives the real program's window WINDOW (an X window id) by its
       quick-add buttons and its hide and swap keys, checks the page after each
       step (totals, the PK bar's split, "+N", the lead mark, hiding, swapping,
@@ -190,7 +195,26 @@ class Host:
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
 
 
-def e2e(browser, url, shots, window):
+def one_change(browser, url, shots, click):
+    browser.open(url)
+    if not browser.wait_for(NAMED, 10):
+        fail("the page never showed the teams: " + str(browser.evaluate("document.body.innerText")))
+    before = browser.evaluate(TOTAL)
+    start = time.time()
+    subprocess.run(click, check=True)
+    if not browser.wait_for(TOTAL + " === '10'", 1.0):
+        fail(f"the page's total is '{browser.evaluate(TOTAL)}' a second after the click (was '{before}')")
+    print(f"page shows the new total {1000 * (time.time() - start):.0f} ms after the click")
+    os.makedirs(shots, exist_ok=True)
+    for layout in ("board", "bar"):
+        browser.call("Page.navigate", url=url.split("?")[0] + "?layout=" + layout)
+        browser.wait_for(TOTAL + " === '10'", 5)
+        time.sleep(2.5)  # the banner well inside the strip
+        for name, rgb in BACKGROUNDS:
+            browser.screenshot(os.path.join(shots, f"overlay_{layout}_{name}.png"), rgb)
+
+
+def host_session(browser, url, shots, window):
     base = url.split("?")[0]
     tabs = {layout: browser.open(f"{base}?layout={layout}") for layout in ("board", "bar")}
     for layout, tab in tabs.items():
@@ -354,7 +378,9 @@ def main():
     browser = Browser()
     try:
         if mode == "e2e":
-            e2e(browser, url, argument, sys.argv[4])
+            one_change(browser, url, argument, click)
+        elif mode == "host":
+            host_session(browser, url, argument, sys.argv[4])
         elif mode == "latency":
             latency(browser, url, int(argument), click)
         else:

@@ -40,7 +40,7 @@ xdotool mousemove --window "$window" 238 333 click 1
 wait_for 50 bash -c "curl -sS '${address}state.json' | grep -q '\"banner\":\"Welcome'" || fail "banner push not in the state: $(curl -sS "${address}state.json")"
 
 shots=${VORLIX_OVERLAY_SHOTS:-$artifacts}
-python3 "$(dirname "$0")/overlay_browser.py" e2e "$address" "$shots" "$window" || fail "browser check"
+python3 "$(dirname "$0")/overlay_browser.py" host "$address" "$shots" "$window" || fail "browser check"
 
 state=$(curl -sS "${address}state.json")
 [[ "$state" == *'"name":"棒棒糖队","shown":"119","total":"119"'* ]] || fail "state after the clicks: $state"

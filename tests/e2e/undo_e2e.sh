@@ -82,10 +82,10 @@ xdotool mousemove --sync $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click
 wait_for 50 find_window || fail "the window did not come back from the tray"
 sleep 0.5
 
-# The window's right-click menu (on the banner strip): the overlay switch, its
-# hide and swap items (disabled while it is off, so the keys pass over them),
-# its settings and "允许其他程序控制…", then "撤销" and "重做" after a
-# separator. "撤销" takes
+# The window's right-click menu (on the banner strip): the overlay switch,
+# "允许其他程序控制…", the overlay's hide and swap items (disabled while it is
+# off, so the keys pass over them) and its settings, then "撤销" and "重做"
+# after a separator. "撤销" takes
 # back the last add.
 xdotool mousemove --window "$window" 150 18 click 3
 sleep 0.5
