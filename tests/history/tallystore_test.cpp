@@ -212,10 +212,11 @@ void TallyStoreTest::nextStart()
                 box->close(); // an unexpected box fails the count below
 
         });
-        // The tally an unclean end left is the one shown unless the host declined it.
+        // The tally an unclean end left is the one shown unless the host
+        // declined it or its values were refused as damaged.
         const tallyfile::Decoded left = tallyfile::decode(std::string_view(file.constData(), size_t(file.size())));
         const bool leftOpen = left.outcome == tallyfile::Outcome::Read && !left.saved.closed;
-        QCOMPARE(resumeTally(store, board.tally), leftOpen && press != "不恢复");
+        QCOMPARE(resumeTally(store, board.tally), leftOpen && (press.isEmpty() || press == "恢复"));
     }
     QCOMPARE(boxes.size(), press.isEmpty() ? 0 : 1);
     if (!press.isEmpty())
