@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/overlaycards.h"
 #include "cat/opencatgame.h"
 #include "games/guessinglimitfile.h"
 #include "gui/controls.h"
@@ -78,6 +79,8 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     时钟4_.setObjectName(QStringLiteral("时钟4"));
     时钟4_.setInterval(500);
     connect(ui_.按钮1, &QPushButton::clicked, this, [this] { 按钮1_clicked(); });
+    prizeDraw_.drawn = [this](const prizes::Prize& prize) { overlay_.showCard(overlaycards::prize(prize)); };
+    overlay_.setRoundSource([this]() -> PkMatch& { return pk_.match(); });
     created();
     gui::centreOnScreen(this);
 }
@@ -115,6 +118,10 @@ void MainWindow::buildPanels()
                  guessing::LimitFile(gui::runDirectory(), gui::configDirectory(), gui::isSystemFolder(gui::runDirectory()))),
         Prank(*this, ui_, [this] { topUpSound_.play(); }),
     });
+    panelGames_->dice.thrown = [this](const dice::Faces& faces) { overlay_.showCard(overlaycards::dice(faces)); };
+    panelGames_->guessing.judged = [this](const std::string& typed, const guessing::Answer& answer) {
+        overlay_.showCard(overlaycards::guess(typed, answer));
+    };
     gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
     gui::setTip(ui_.单选框6, gui::bytes(u"高级装逼仅支持100-999之间充值"));
     gui::setTip(ui_.单选框7, gui::bytes(u"终极装逼，慎用！"));

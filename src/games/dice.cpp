@@ -57,4 +57,6 @@ void Dice::按钮33_clicked()
     const dice::Faces faces = dice::roll(random_, clock_());
     for (std::size_t i = 0; i < faces.size(); ++i)
         dice()[i]->setPixmap(facePicture(faces[i]));
+    if (thrown)
+        thrown(faces);
 }

@@ -3,9 +3,11 @@
 // three dice and alternately takes the cover 图片框6 away ("开始") or puts
 // it back ("轮回"). Its state is only the caption, the cover's visibility
 // and the three pictures, so the panel reopens as it was left.
+#include "core/dice.h"
 #include "core/text.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 namespace Ui { class MainWindow; }
@@ -17,6 +19,9 @@ public:
     Dice(Ui::MainWindow& ui, text::Random& random, text::Clock clock);
 
     void 按钮33_clicked();
+
+    // Run with each throw, for whatever shows it beyond the panel.
+    std::function<void(const dice::Faces&)> thrown;
 
 private:
     // The cover and the faces 1, 3 and 6, once.

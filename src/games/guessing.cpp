@@ -76,7 +76,10 @@ void Guessing::按钮24_clicked()
 
 void Guessing::按钮27_clicked()
 {
-    const guessing::Answer answer = game_.guess(gui::text(ui_.编辑框16));
+    const std::string typed = gui::text(ui_.编辑框16);
+    const guessing::Answer answer = game_.guess(typed);
+    if (judged)
+        judged(typed, answer);
     if (answer.verdict == guessing::Verdict::correct) {
         endGame(true);
         return;

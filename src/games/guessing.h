@@ -7,6 +7,9 @@
 #include "core/text.h"
 #include "games/guessinglimitfile.h"
 
+#include <functional>
+#include <string>
+
 class QWidget;
 namespace Ui { class MainWindow; }
 
@@ -26,6 +29,9 @@ public:
     void 按钮26_clicked();
     void 按钮25_clicked();
     void 按钮22_clicked();
+
+    // Run with each guess judged (the text as typed), before its popups.
+    std::function<void(const std::string& typed, const guessing::Answer&)> judged;
 
 private:
     // The end of a game: the notice, then the answer window, then the level

@@ -26,4 +26,6 @@ void PrizeDraw::draw(QWidget& window, QLabel& 标签1)
     banner_.push(gui::bytes(prize.bannerText));
     if (prize.noWin)
         gui::setText(&window, gui::bytes(prizes::noWinCaption));
+    if (drawn)
+        drawn(prize);
 }

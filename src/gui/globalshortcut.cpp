@@ -158,7 +158,10 @@ bool GlobalShortcuts::add(QKeyCombination key, std::function<void()> action)
         return false;
 #if defined(_WIN32)
     const UINT vk = virtualKey(key.key());
-    const int id = int(entries_.size()) + 1;
+    // Hot key ids are the thread's, not this table's: several tables (the
+    // quick adds, the overlay's keys) must not answer each other's keys.
+    static int lastId = 0;
+    const int id = ++lastId;
     if (!vk || !RegisterHotKey(nullptr, id, hotKeyModifiers(key.keyboardModifiers()), vk))
         return false;
     entries_.push_back({unsigned(id), 0, std::move(action)});

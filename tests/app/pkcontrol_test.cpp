@@ -67,12 +67,13 @@ private slots:
     void itemsFollowTheOthers()
     {
         const QList<QAction*> tray = window_->findChild<QMenu*>(QStringLiteral("托盘菜单"))->actions();
-        // The guide's separator and item follow.
-        QCOMPARE(tray.size(), 14);
+        // After the overlay's four items, the control item and undo's three;
+        // the guide's separator and item follow.
+        QCOMPARE(tray.size(), 17);
         QCOMPARE(tray[4], &window_->overlay().action());
-        QVERIFY(tray[9]->isSeparator());
-        QCOMPARE(tray[10]->text(), QStringLiteral("PK 计时…"));
-        QCOMPARE(tray[11]->text(), QStringLiteral("PK 记录…"));
+        QVERIFY(tray[12]->isSeparator());
+        QCOMPARE(tray[13]->text(), QStringLiteral("PK 计时…"));
+        QCOMPARE(tray[14]->text(), QStringLiteral("PK 记录…"));
         const QList<QAction*> own = window_->actions();
         QCOMPARE(own[own.size() - 4], &window_->pk().timerAction());
         QCOMPARE(own[own.size() - 3], &window_->pk().recordAction());

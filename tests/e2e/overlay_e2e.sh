@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The overlay in a real browser: the program started with --overlay=PORT
-# serves its page; headless Chromium loads it; a click on the real window's
-# "10" for the lollipop team shows on the page within a second. Screenshots
-# of the page over a dark and a light background go to the artifacts folder
-# (and to VORLIX_OVERLAY_SHOTS, if set). Junk thrown at the server afterwards
-# gets refusals while the program keeps serving.
+# serves its page; headless Chromium loads both layouts; clicks on the real
+# window's quick-add buttons show on the page within a second, with the PK
+# bar split as the totals say, a "+N" that rises and goes and the lead mark
+# on the leader; the program's keys hide, show and swap the page, and start
+# and end a PK round whose clock counts and whose winner shows. Screenshots
+# of both layouts over a dark and a light background at 0:0, at a lead, at a
+# lead change and at a result go to the artifacts folder (and to VORLIX_OVERLAY_SHOTS, if
+# set). Junk thrown at the server afterwards gets refusals while the program
+# keeps serving.
 #   $1  the vorlix binary   $2  a folder for screenshots
 set -euo pipefail
 
@@ -27,7 +31,7 @@ address=$(sed -n 's/^Overlay: //p' "$work/out")
 [ "$address" = "http://127.0.0.1:$port/" ] || fail "overlay at $address, asked for port $port"
 
 state=$(curl -sS "${address}state.json")
-[[ "$state" == *'"name":"棒棒糖队","total":""'* ]] || fail "state before any click: $state"
+[[ "$state" == *'"name":"棒棒糖队","shown":"0","total":""'* ]] || fail "state before any click: $state"
 
 # A banner message for the screenshots: typed into 编辑框11, pushed with 小喇叭.
 xdotool mousemove --window "$window" 100 333 click 1
@@ -35,13 +39,11 @@ xdotool type --delay 30 "Welcome 欢迎来到直播间"
 xdotool mousemove --window "$window" 238 333 click 1
 wait_for 50 bash -c "curl -sS '${address}state.json' | grep -q '\"banner\":\"Welcome'" || fail "banner push not in the state: $(curl -sS "${address}state.json")"
 
-# 按钮2 "10" inside 分组框8, in window coordinates.
-click=(xdotool mousemove --window "$window" 21 232 click 1)
 shots=${VORLIX_OVERLAY_SHOTS:-$artifacts}
-python3 "$(dirname "$0")/overlay_browser.py" e2e "$address" "$shots" -- "${click[@]}" || fail "browser check"
+python3 "$(dirname "$0")/overlay_browser.py" host "$address" "$shots" "$window" || fail "browser check"
 
 state=$(curl -sS "${address}state.json")
-[[ "$state" == *'"name":"棒棒糖队","total":"10"'* ]] || fail "state after the click: $state"
+[[ "$state" == *'"name":"棒棒糖队","shown":"119","total":"119"'* ]] || fail "state after the clicks: $state"
 
 # Hostile and broken requests get their refusals; the program keeps serving.
 status() { curl -s -o /dev/null -w '%{http_code}' "$@"; }

@@ -82,13 +82,15 @@ xdotool mousemove --sync $((icon_x + icon_w / 2)) $((icon_y + icon_h / 2)) click
 wait_for 50 find_window || fail "the window did not come back from the tray"
 sleep 0.5
 
-# The window's right-click menu (on the banner strip): the overlay switch and
-# "允许其他程序控制…", then "撤销" and "重做" after a separator. "撤销" takes
+# The window's right-click menu (on the banner strip): the overlay switch,
+# "允许其他程序控制…", the overlay's hide and swap items (disabled while it is
+# off, so the keys pass over them) and its settings, then "撤销" and "重做"
+# after a separator. "撤销" takes
 # back the last add.
 xdotool mousemove --window "$window" 150 18 click 3
 sleep 0.5
 import -window root "$artifacts/undo_context_menu.png"
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 wait_for 30 totals_are "2:20" "2:33" || fail "after 撤销 the totals are $(line 7) / $(line 8)"
 sleep 1.2 # a gap refresh, saved too
 tally_picture "$work/before.png"
