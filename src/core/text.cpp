@@ -1,4 +1,5 @@
 #include "core/text.h"
+#include "core/thirteendigits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,7 +68,46 @@ private:
 
 bool isSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The usual case of number(): plain ASCII, read in place by from_chars with no
+// std::from_chars for a number of at most 19 digits scaled by at most 10^22
+// either way: one multiplication or division of two exact doubles is then
+// the correctly rounded value, as from_chars gives it, at a fraction of its
+// cost. Everything else goes to from_chars.
+std::from_chars_result readDecimal(const char* first, const char* last, double& value)
+{
+    std::uint64_t digits = 0;
+    int count = 0;
+    int scale = 0;
+    const char* at = first;
+    for (; at != last && isDigit(static_cast<unsigned char>(*at)); ++at, ++count)
+        digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    if (at != last && *at == '.') {
+        for (++at; at != last && isDigit(static_cast<unsigned char>(*at)); ++at, ++count, --scale)
+            digits = digits * 10 + static_cast<unsigned>(*at - '0');
+    }
+    if (at != last && (*at == 'e' || *at == 'E')) {
+        const char* exponentAt = at + 1;
+        bool negative = false;
+        if (exponentAt != last && (*exponentAt == '+' || *exponentAt == '-'))
+            negative = *exponentAt++ == '-';
+        int exponent = 0;
+        const char* const exponentDigits = exponentAt;
+        for (; exponentAt != last && isDigit(static_cast<unsigned char>(*exponentAt)); ++exponentAt)
+            exponent = std::min(exponent * 10 + (*exponentAt - '0'), 100'000);
+        if (exponentAt != exponentDigits) {
+            scale += negative ? -exponent : exponent;
+            at = exponentAt;
+        }
+    }
+    constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (count == 0 || count > 19 || digits > (std::uint64_t{1} << 53) || scale < -22 || scale > 22)
+        return std::from_chars(first, last, value);
+    const auto exact = static_cast<double>(digits);
+    value = scale < 0 ? exact / powers[-scale] : exact * powers[scale];
+    return {at, std::errc()};
+}
+
+// The usual case of number(): plain ASCII, read in place by readDecimal with no
 // copy. False where the general reading could differ: a full-width form or a
 // "d" exponent in front of the number or where it ends (also after an "e" and
 // its sign that from_chars left, as full-width digits would make an exponent),
@@ -85,7 +125,7 @@ bool readPlainNumber(std::string_view t, double& value)
     if (at == t.size() || !(isDigit(static_cast<unsigned char>(t[at])) || t[at] == '.'))
         return false;
     const char* const end = t.data() + t.size();
-    const auto [stop, error] = std::from_chars(t.data() + at, end, value);
+    const auto [stop, error] = readDecimal(t.data() + at, end, value);
     if (error != std::errc())
         return false;
     if (stop != end) {
@@ -252,6 +292,9 @@ double number(std::string_view t)
 RealText realText(double x)
 {
     RealText out;
+    out.size = writeThirteenDigits(x, out.bytes);
+    if (out.size != 0)
+        return out;
     if (std::isnan(x)) {
         const std::string_view nan = "nan";
         out.size = static_cast<std::size_t>(std::copy(nan.begin(), nan.end(), out.bytes) - out.bytes);

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -30,9 +31,11 @@ private slots:
     void number();
     void numberOutOfRange();
     void numberReadsFullWidthFormsAsAscii();
+    void numberReadsAsFromChars();
     void ofReal_data();
     void ofReal();
     void ofRealReadsBackAsTheRoundedValue();
+    void ofRealWritesAsPrintf();
     void ofWhole();
     void realComparisonWithinTolerance();
     void toWhole_data();
@@ -235,6 +238,38 @@ void TextTest::numberReadsFullWidthFormsAsAscii()
     }
 }
 
+// number() reads the usual short numbers itself; every reading must be the
+// correctly rounded one that from_chars gives, whatever the digits and exponent.
+void TextTest::numberReadsAsFromChars()
+{
+    std::mt19937_64 random(3);
+    const auto digits = [&](std::string& s, std::uint64_t most) {
+        for (std::uint64_t k = random() % (most + 1); k > 0; --k)
+            s += static_cast<char>('0' + random() % 10);
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string s;
+        digits(s, 21);
+        if (random() % 2 == 0) {
+            s += '.';
+            digits(s, 21);
+        }
+        if (random() % 3 == 0) {
+            s += "eE"[random() % 2];
+            s += std::string_view("+- ").substr(random() % 3, 1);
+            digits(s, 5);
+        }
+        double expected = 0.0;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), expected);
+        if (error != std::errc() || end != s.data() + s.size())
+            continue;
+        const double read = text::number(s);
+        if (std::memcmp(&read, &expected, sizeof read) != 0)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" reads %2, from_chars %3")
+                                 .arg(QString::fromStdString(s)).arg(read, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
+}
+
 void TextTest::ofReal_data()
 {
     QTest::addColumn<double>("x");
@@ -270,6 +305,49 @@ void TextTest::ofRealReadsBackAsTheRoundedValue()
     QCOMPARE(text::number(text::ofReal(1.0 / 3)), 0.3333333333333);
     QCOMPARE(text::number(text::ofReal(1.23456789e-20)), 1.23456789e-20);
     QCOMPARE(text::number(text::ofReal(-4.5e300)), -4.5e300);
+}
+
+// ofReal() rounds to 13 digits itself where integer arithmetic is exact; the
+// text must be the one to_chars writes for "%.13g" (exponent padded to three
+// digits), also next to the ties at the 14th digit and where rounding carries.
+void TextTest::ofRealWritesAsPrintf()
+{
+    const auto printfText = [](double x) {
+        char buffer[40];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 13);
+        std::string t(buffer, written.ptr);
+        const std::size_t e = t.find('e');
+        if (e != std::string::npos && t.size() - (e + 2) < 3)
+            t.insert(e + 2, 3 - (t.size() - (e + 2)), '0');
+        return t;
+    };
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> decade(-12.0, 40.0);
+    const auto check = [&](double x) {
+        for (const double y : {x, -x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL)}) {
+            if (std::isnan(y))
+                continue;
+            const std::string written = text::ofReal(y);
+            if (written != printfText(y))
+                QFAIL(qPrintable(QStringLiteral("%1 written \"%2\", printf \"%3\"")
+                                     .arg(y, 0, 'g', 17).arg(QString::fromStdString(written))
+                                     .arg(QString::fromStdString(printfText(y)))));
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        check(std::pow(10.0, decade(random)));
+        // Short decimals, and halves at the 14th digit: ties and their neighbours.
+        check(static_cast<double>(random() % 100'000'000'000'000) / std::pow(10.0, static_cast<int>(random() % 30)));
+        check((static_cast<double>(random() % 10'000'000'000'000) + 0.5) * std::pow(10.0, static_cast<int>(random() % 30) - 20));
+        check(std::ldexp(static_cast<double>(random() % (std::uint64_t{1} << 53)), static_cast<int>(random() % 120) - 60));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        check(any);
+    }
+    for (const double x : {9999999999999.5, 99999999999995.0, 0.99999999999995, 1e-10, 9.9999999999999e-11, 1e38, 1.7e38, 0.0,
+                           std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()})
+        check(x);
 }
 
 void TextTest::ofWhole()

@@ -1,7 +1,8 @@
 // libFuzzer target: text::number against C's strtod on the same text with
 // the full-width forms mapped to ASCII and cut to the number atof reads
 // (decimal only: no hexadecimal, infinity or nan; "d" as an exponent letter,
-// as the Windows run time reads it).
+// as the Windows run time reads it); and text::ofReal of the value against
+// printf's "%.13g".
 #include "core/text.h"
 
 #include <cmath>
@@ -89,6 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "number(\"%.*s\") = %.17g, strtod(\"%s\") = %.17g\n", int(t.size()), t.data(), got,
                      prefix.c_str(), expected);
         std::abort();
+    }
+    // And the value written back: "%.13g" with the exponent padded to three digits.
+    if (!std::isnan(got)) {
+        char written[40];
+        std::snprintf(written, sizeof written, "%.13g", got);
+        std::string printed = written;
+        const std::size_t e = printed.find('e');
+        if (e != std::string::npos && printed.size() - (e + 2) < 3)
+            printed.insert(e + 2, 3 - (printed.size() - (e + 2)), '0');
+        if (text::ofReal(got) != printed) {
+            std::fprintf(stderr, "ofReal(%.17g) = \"%s\", printf \"%s\"\n", got, text::ofReal(got).c_str(), printed.c_str());
+            std::abort();
+        }
     }
     return 0;
 }
