@@ -127,6 +127,7 @@ void Banner::announce(std::string message)
         placeLabel();
     message_ = std::move(message);
     gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
+    resumeTicks();
     emit notifier_.changed();
 }
 
@@ -155,4 +156,21 @@ void Banner::时钟4_tick()
     text_ = gui::text(ui_.标签1);
     // The caption's last n - 2 bytes.
     gui::cutFront(ui_.标签1, 2);
+    lastTick_.start();
+    // An empty caption stays empty at every later tick, and each tick is a
+    // wake-up of the whole program: the timer rests until the next message.
+    if (text_.size() <= 2) {
+        时钟4_.stop();
+        resting_ = true;
+    }
+}
+
+void Banner::resumeTicks()
+{
+    if (!resting_)
+        return;
+    resting_ = false;
+    // On the beat the ticks kept before they rested, as if they had gone on.
+    const qint64 sinceLastTick = lastTick_.elapsed();
+    时钟4_.start(int(tickPeriodMs - sinceLastTick % tickPeriodMs));
 }

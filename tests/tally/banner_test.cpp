@@ -156,8 +156,19 @@ void BannerTest::tickSetsPeriod()
     board.时钟4.start();
     board.ticks(1);
     QCOMPARE(board.时钟4.interval(), 300);
-    QVERIFY(board.时钟4.isActive());
     QVERIFY(board.caption().empty());
+    // Ticks on an empty caption change nothing, so the timer rests; a push
+    // starts it again within one beat, and its first tick restores the period.
+    QVERIFY(!board.时钟4.isActive());
+    board.push("HELLO");
+    QVERIFY(board.时钟4.isActive());
+    QVERIFY(board.时钟4.remainingTime() <= 300);
+    QTRY_VERIFY_WITH_TIMEOUT(board.caption().size() < std::size_t(Banner::leadIn) + 5, 1000);
+    QCOMPARE(board.时钟4.interval(), 300);
+    QVERIFY(board.时钟4.isActive());
+    // A caption that is not empty yet keeps it going.
+    board.ticks(180);
+    QVERIFY(board.时钟4.isActive());
 }
 
 void BannerTest::messageEntersAtStripEndAndMovesTwoSpacesPerTick_data()
