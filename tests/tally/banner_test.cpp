@@ -162,7 +162,7 @@ void BannerTest::tickSetsPeriod()
     QVERIFY(!board.时钟4.isActive());
     board.push("HELLO");
     QVERIFY(board.时钟4.isActive());
-    QVERIFY(board.时钟4.remainingTime() <= 300);
+    QVERIFY(board.时钟4.interval() > 0 && board.时钟4.interval() <= 300);
     QTRY_VERIFY_WITH_TIMEOUT(board.caption().size() < std::size_t(Banner::leadIn) + 5, 1000);
     QCOMPARE(board.时钟4.interval(), 300);
     QVERIFY(board.时钟4.isActive());
