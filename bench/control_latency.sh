@@ -4,12 +4,16 @@
 # the median and the worst of 1,000 sequential adds and of 1,000 adds from 10
 # clients at once (bursts of 10 simultaneous requests), both paced under the
 # rate limit of 50 a second; then a flood of 500 unpaced requests, counting
-# what passed and what was refused with 429. Asserts nothing.
-#   bench/control_latency.sh [build folder, default build/release] (ADDS=n, default 1000)
+# what passed and what was refused with 429; last, 100 requests a second for
+# a minute (half of them over the limit) while a banner scrolls, watching the
+# banner strip's redraws through the X Damage extension (bench/tickwatch.c)
+# for ticks the window missed. Asserts nothing.
+#   bench/control_latency.sh [build folder, default build/release] (ADDS=n, default 1000; LOAD_SECONDS, default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 export ADDS=${ADDS:-1000}
+load_seconds=${LOAD_SECONDS:-60}
 
 # shellcheck source=display.sh
 source bench/display.sh
@@ -24,6 +28,8 @@ program=$!
 wait_for 200 find_window || fail "no main window"
 wait_for 100 curl -sf -H "Authorization: Bearer $token" "http://127.0.0.1:$port/api/v1/state" -o /dev/null \
   || fail "no control API at $port"
+
+gcc -O2 bench/tickwatch.c -o "$work/tickwatch" -lXdamage -lX11 || fail "tickwatch does not build"
 
 python3 - "$port" "$token" <<'PY'
 import os, socket, statistics, sys, threading, time
@@ -86,4 +92,46 @@ limited = [t for t, status in flood if status == 429]
 print(f"flood of 500 in {seconds:.2f} s: {passed} passed, {len(limited)} refused with 429 "
       f"(median {statistics.median(limited):.2f} ms, worst {max(limited):.2f} ms)")
 PY
+kill -0 "$program" || fail "the program ended"
+
+# A banner long enough to scroll through the whole minute: 1,200 Chinese characters.
+banner=$(python3 -c "import json; print(json.dumps({'text': '恭喜发财' * 300}, ensure_ascii=False))")
+sleep 1.1  # past the flood's second of the rate limit
+curl -sf -X POST -H "Authorization: Bearer $token" --data-binary "$banner" \
+  "http://127.0.0.1:$port/api/v1/banner" -o /dev/null || fail "the banner was refused"
+sleep 2
+# The banner strip, inside the main window (its group box at 3,-3, 265 x 35).
+echo "banner at rest, 10 s:        $("$work/tickwatch" "$window" 6 8 255 20 10)"
+"$work/tickwatch" "$window" 6 8 255 20 "$load_seconds" >"$work/ticks" &
+watcher=$!
+python3 - "$port" "$token" "$load_seconds" <<'PY'
+import socket, statistics, sys, time
+
+port, token, seconds = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
+body = b'{"amount":1}'
+request = (b"POST /api/v1/teams/2/add HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nAuthorization: Bearer %s\r\n"
+           b"Content-Length: %d\r\nConnection: close\r\n\r\n%s") % (port, token.encode(), len(body), body)
+times, statuses = [], {}
+start = time.perf_counter()
+n = 0
+while time.perf_counter() - start < seconds:
+    due = start + n / 100
+    time.sleep(max(0, due - time.perf_counter()))
+    t0 = time.perf_counter()
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as s:
+        s.sendall(request)
+        answer = b""
+        while chunk := s.recv(65536):
+            answer += chunk
+    times.append((time.perf_counter() - t0) * 1000)
+    status = int(answer[9:12])
+    statuses[status] = statuses.get(status, 0) + 1
+    n += 1
+elapsed = time.perf_counter() - start
+print(f"100 a second for {seconds:.0f} s: {n} requests ({n / elapsed:.1f} a second), "
+      + ", ".join(f"{count} answered {status}" for status, count in sorted(statuses.items()))
+      + f"; median {statistics.median(times):.2f} ms, worst {max(times):.2f} ms")
+PY
+wait "$watcher"
+echo "banner under that load:      $(cat "$work/ticks")"
 kill -0 "$program" || fail "the program ended"
