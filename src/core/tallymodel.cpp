@@ -117,8 +117,13 @@ bool Model::customAdd(Team team, std::string_view typedAmount)
 
 void Model::refreshGap()
 {
+    // Once a second: usually the gap is already right, and the state, member
+    // lists and all, is not copied for nothing.
+    std::string gap = text::ofReal(std::fabs(text::number(state_.lollipopTotal) - text::number(state_.duckTotal)));
+    if (gap == state_.gap)
+        return;
     TallyState next = state_;
-    next.gap = text::ofReal(std::fabs(text::number(next.lollipopTotal) - text::number(next.duckTotal)));
+    next.gap = std::move(gap);
     change(std::move(next), Change::Step);
 }
 

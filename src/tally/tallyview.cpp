@@ -117,7 +117,9 @@ void TallyView::按钮15_clicked()
 
 void TallyView::时钟2_tick()
 {
-    handTyping();
+    // Whatever was typed since the last hand-over has the hand-over pending.
+    if (typed_.isActive())
+        handTyping();
     model_.refreshGap();
 }
 
