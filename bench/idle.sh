@@ -18,7 +18,7 @@ span=${SPAN:-60}
 source bench/display.sh
 clipboard=""
 copies=()
-trap '[ -n "$clipboard" ] && kill "$clipboard" 2>/dev/null; for p in "${copies[@]}"; do kill "$p" 2>/dev/null; done; cleanup' EXIT
+trap 'for p in $clipboard "${copies[@]}"; do kill "$p" 2>/dev/null || true; done; cleanup' EXIT
 
 # start NAME [settings.json]: a copy with its own folders; its pid in copy_pid
 start() {
@@ -46,7 +46,7 @@ banner=$copy_pid
 # Side by side on the screen, so that the clicks reach the copy they are meant for.
 x=0
 for p in "$alone" "$round" "$banner"; do
-  wait_for 300 test -n "$(window_of "$p")" || fail "no main window for $p"
+  wait_for 300 test -n "$(window_of "$p")" || fail "no main window for $p ($(kill -0 "$p" 2>/dev/null && echo running || echo ended); windows: $(xdotool search --onlyvisible --name "^Vorlix - " 2>/dev/null | tr "\n" " "))"
   xdotool windowmove --sync "$(window_of "$p")" "$x" 100
   x=$((x + 400))
 done
