@@ -18,7 +18,7 @@ span=${SPAN:-60}
 source bench/display.sh
 clipboard=""
 copies=()
-trap 'for p in $clipboard "${copies[@]}"; do kill "$p" 2>/dev/null || true; done; cleanup' EXIT
+trap 'for p in $clipboard "${copies[@]}"; do kill "$p" 2>/dev/null || true; done; for p in "${copies[@]}"; do wait "$p" 2>/dev/null || true; done; cleanup' EXIT
 
 # start NAME [settings.json]: a copy with its own folders; its pid in copy_pid
 start() {
@@ -28,7 +28,14 @@ start() {
   copy_pid=$!
   copies+=("$copy_pid")
 }
-window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Vorlix - ' 2>/dev/null | head -n 1; }
+# The shown main window of the copy with that pid (by the _NET_WM_PID of each).
+window_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Vorlix - ' 2>/dev/null); do
+    [ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')" = "$1" ] && { echo "$w"; return; }
+  done
+  return 0
+}
 
 start alone
 alone=$copy_pid
