@@ -3,11 +3,13 @@
 #include "app/mainwindow.h"
 #include "games/topupnotice.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -136,13 +138,12 @@ private slots:
         QFETCH(bool, mainWindowInTray);
         QFETCH(bool, endsWithMainWindow);
         QFETCH(bool, endsWithNotice);
-        Ui::MainWindow& ui = window_->ui();
-        ui.单选框5->setChecked(true);
-        ui.按钮29->click();
+        support::control<QRadioButton>(window_, "单选框5")->setChecked(true);
+        support::control<QPushButton>(window_, "按钮29")->click();
         QPointer<TopUpNotice> notice = topUpNotice();
         QVERIFY(notice);
         if (shown) {
-            ui.按钮30->click();
+            support::control<QPushButton>(window_, "按钮30")->click();
             QVERIFY(notice->isVisible());
         }
         QCOMPARE(programEnds([&] { mainWindowInTray ? window_->hide() : (void)window_->close(); }), endsWithMainWindow);
