@@ -67,7 +67,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
           undo_, banner_, pk_)
     , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
-    , pk_(*this, ui_, tally_, banner_, tray_.menu())
+    , pk_(*this, tally_, banner_, tray_.menu())
     , guide_(*this, tray_.menu(), guidePlaces())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
