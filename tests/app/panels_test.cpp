@@ -62,16 +62,16 @@ private slots:
         const QList<QWidget*> formControls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 
         support::control<QPushButton>(&window, "按钮20")->click();
-        // Above every control of the window, in the order they stack in.
+        // One panel a row, above every control of the window, in the order
+        // they stack in; the program's panels first, any added later above them.
         const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(children.size(), formControls.size() + panels.size());
+        QCOMPARE(children.size(), formControls.size() + qsizetype(panelRows().size()));
         QCOMPARE(children.mid(0, formControls.size()), formControls);
         for (qsizetype i = 0; i < panels.size(); ++i)
             QCOMPARE(children[formControls.size() + i]->objectName(), panels[i]);
         QVERIFY(support::control(&window, "选择夹1")->isVisible());
         QCOMPARE(support::control(&window, "编辑框16")->font(), window.font());
-        // One row a panel, and every button a row names is there to connect.
-        QCOMPARE(qsizetype(panelRows().size()), panels.size());
+        // Every button a row names is there to connect.
         for (const PanelRow& row : panelRows()) {
             for (const char16_t* button : {row.opening, row.closing}) {
                 if (button)
