@@ -89,7 +89,7 @@ private slots:
 
     void catGameOpensOnceAndHidesTheMainWindow()
     {
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QCOMPARE(catWindows().size(), 1);
         QPointer<QWidget> cat = catWindows().first();
         QVERIFY(cat->isVisible());
@@ -97,7 +97,7 @@ private slots:
 
         // Brought back (through the tray on a desktop), a second click makes no copy.
         window_->show();
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QCOMPARE(catWindows().size(), 1);
         QCOMPARE(catWindows().first(), cat.data());
 
@@ -111,7 +111,7 @@ private slots:
     // window that ends the program.
     void openGameOutlivesTheMainWindow()
     {
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QWidget* cat = catWindows().first();
         QVERIFY(!cat->testAttribute(Qt::WA_QuitOnClose));
         window_->show();
