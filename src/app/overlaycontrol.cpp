@@ -196,14 +196,25 @@ void OverlayControl::setSwapped(bool swapped)
     update();
 }
 
-void OverlayControl::setColour(Side side, const QColor& colour)
+void OverlayControl::setColour(Side side, const QColor& colour, Choice choice)
 {
     loadChoices();
-    if (!colour.isValid() || colour == colours_[side])
+    if (!colour.isValid())
         return;
-    colours_[side] = colour;
-    settings_.setValue(colourKeys[side], colour.name());
+    if (colour != colours_[side]) {
+        colours_[side] = colour;
+        update();
+    }
+    if (choice == Choice::Chosen && settings_.value(colourKeys[side]) != colour.name())
+        saveChoice({{colourKeys[side], colour.name()}});
+}
+
+void OverlayControl::resetColours()
+{
+    loadChoices();
+    colours_ = {defaultColour(Lollipop), defaultColour(Duck)};
     update();
+    saveChoice({{colourKeys[Lollipop], colours_[Lollipop].name()}, {colourKeys[Duck], colours_[Duck].name()}});
 }
 
 QKeySequence OverlayControl::hideKeys() const

@@ -59,8 +59,12 @@ public:
     // The duck team on the left; remembered.
     void setSwapped(bool swapped);
     bool swapped() const { return swapped_; }
-    // A team's colour on the page; remembered.
-    void setColour(Side side, const QColor& colour);
+    // A team's colour on the page. One the host is only trying in the
+    // picker is shown, not written; a chosen one is remembered.
+    enum class Choice { Trying, Chosen };
+    void setColour(Side side, const QColor& colour, Choice choice = Choice::Chosen);
+    // Both teams back to their default colours, remembered.
+    void resetColours();
     QColor colour(Side side) const { return colours_[side]; }
     static QColor defaultColour(Side side);
 

@@ -92,8 +92,7 @@ OverlaySettings::OverlaySettings(OverlayControl& control, QWidget& mainWindow)
     QObject::connect(ui_->hideKeys, &QKeySequenceEdit::editingFinished, window_.get(), [this] { keysEdited(); });
     QObject::connect(ui_->swapKeys, &QKeySequenceEdit::editingFinished, window_.get(), [this] { keysEdited(); });
     QObject::connect(ui_->defaults, &QPushButton::clicked, window_.get(), [this] {
-        for (auto side : {OverlayControl::Lollipop, OverlayControl::Duck})
-            control_.setColour(side, OverlayControl::defaultColour(side));
+        control_.resetColours();
         showColours();
     });
     QObject::connect(ui_->close, &QPushButton::clicked, window_.get(), &QWidget::close);
@@ -137,7 +136,7 @@ void OverlaySettings::pickColour(OverlayControl::Side side)
     picker_->setWindowTitle(side == OverlayControl::Lollipop ? QStringLiteral("棒棒糖队颜色")
                                                              : QStringLiteral("小黄鸭队颜色"));
     QObject::connect(picker_, &QColorDialog::currentColorChanged, window_.get(), [this, side](const QColor& colour) {
-        control_.setColour(side, colour);
+        control_.setColour(side, colour, OverlayControl::Choice::Trying);
         showColours();
     });
     QObject::connect(picker_, &QDialog::rejected, window_.get(), [this, side, before] {

@@ -22,6 +22,10 @@ inline constexpr std::u16string_view duckTitle = u"小黄鸭队";
 
 // As many characters as the host may type into a total or the gap.
 inline constexpr int totalTypingLimit = 6;
+// As many characters (UTF-16 units) as the host may type or paste into a
+// member list: thousands of names. Each key lays a list's line out again
+// whole; at a pasted megabyte that took a second a key.
+inline constexpr int membersTypingLimit = 20'000;
 
 // " 队 员 ": the member lists' caption at the start and after a reset.
 const std::string& membersCaption();

@@ -7,7 +7,10 @@
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,8 +68,15 @@ TallyView::TallyView(Ui::MainWindow& ui, QTimer& 时钟2, tally::Model& model)
     };
     for (QLineEdit* edit : {ui.编辑框1, ui.编辑框2, ui.编辑框7})
         QObject::connect(edit, &QLineEdit::textChanged, ui.编辑框1, typed);
-    for (QTextEdit* edit : {ui.编辑框5, ui.编辑框6})
+    for (QTextEdit* edit : {ui.编辑框5, ui.编辑框6}) {
+        QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                         [this](int position, int, int added) {
+                             insertedAt_ = position;
+                             inserted_ = writing_ ? 0 : added;
+                         });
+        QObject::connect(edit, &QTextEdit::textChanged, edit, [this, edit] { limitMembers(edit); });
         QObject::connect(edit, &QTextEdit::textChanged, ui.编辑框1, typed);
+    }
 
     for (const Shown& shown : controls(ui))
         shown_.*shown.field = gui::text(shown.control);
@@ -86,6 +96,25 @@ void TallyView::show(const TallyState& state)
     }
     shown_ = state;
     writing_ = false;
+}
+
+void TallyView::limitMembers(QTextEdit* members)
+{
+    QTextDocument* document = members->document();
+    const int excess = document->characterCount() - 1 - tally::membersTypingLimit;
+    if (inserted_ <= 0 || excess <= 0)
+        return;
+    // Only the insertion is cut, from its end: a longer text the program set stays.
+    // Qt counts the closing paragraph mark into the first insertion.
+    const int end = std::min(insertedAt_ + inserted_, document->characterCount() - 1);
+    int start = std::max(insertedAt_, end - excess);
+    if (document->characterAt(start).isLowSurrogate())
+        --start; // a character outside the basic plane goes whole
+    inserted_ = 0;
+    QTextCursor cut(document);
+    cut.setPosition(start);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
 }
 
 void TallyView::handTyping()

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+class QTextEdit;
 namespace Ui { class MainWindow; }
 
 class TallyView {
@@ -24,6 +25,8 @@ private:
     // Typing is handed over once the event that changed the text is done, so
     // a paste cut by the typing limit is one change; a handler hands it first.
     void handTyping();
+    // Cuts what the host just put into a member list to what fits its limit.
+    void limitMembers(QTextEdit* members);
     // Writes what changed in the model since it was last shown.
     void show(const TallyState& state);
 
@@ -33,4 +36,7 @@ private:
     tally::Model::Listening listening_;
     bool writing_ = false;
     QTimer typed_;
+    // The host's last insertion into a member list, while it is reported.
+    int insertedAt_ = 0;
+    int inserted_ = 0;
 };

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,6 +170,7 @@ private slots:
     void cleanup()
     {
         delete window_;
+        QDir(gui::AppSettings::defaultFile()).removeRecursively();
     }
 
     // Start-up pays nothing: no server until the host turns it on.
@@ -337,6 +339,32 @@ private slots:
         QCOMPARE(shown().lollipop.colour, "#ff0000");
         QCOMPARE(window_->overlay().hideKeys(), QKeySequence("Ctrl+Alt+F9"));
         QCOMPARE(window_->overlay().swapKeys(), QKeySequence("Ctrl+Alt+X"));
+    }
+
+    // Colours only tried in the picker are not written; a chosen colour that
+    // cannot be written is reported once, and still shown.
+    void colourNotSavedIsReported()
+    {
+        OverlayControl& overlay = window_->overlay();
+        QVERIFY(overlay.startForThisRun(0) != 0);
+        overlay.settingsAction().trigger();
+        OverlaySettings* settings = overlay.settingsWindow();
+        settings->pickColour(OverlayControl::Duck);
+        settings->picker()->setCurrentColor(QColor(1, 2, 3));
+        QVERIFY(gui::AppSettings().value("overlayColourDuck").isEmpty());
+
+        // A folder where the settings file goes: no save can replace it.
+        QFile::remove(gui::AppSettings::defaultFile());
+        QVERIFY(QDir().mkpath(gui::AppSettings::defaultFile()));
+        QStringList messages;
+        gui::ModalWatch watch([&](QWidget* box) {
+            messages << gui::windowTexts(box);
+            gui::pressButton(box, QStringLiteral("确定"));
+        });
+        settings->picker()->accept();
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains(QStringLiteral("设置无法保存到")));
+        QCOMPARE(shown().duck.colour, "#010203");
     }
 
     // The window's own keys hide and swap the page; swapping is remembered.

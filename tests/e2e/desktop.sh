@@ -12,6 +12,9 @@
 # -noreset.
 exec_on_own_x_server() { exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"; }
 
+# A command that ends a script through set -e says which it was.
+trap 'status=$?; echo "FAIL: line $LINENO: $BASH_COMMAND ended with $status"' ERR
+
 fail() {
   echo "FAIL: $*"
   if [ -n "${failure_shot:-}" ] && [ -n "${artifacts:-}" ]; then

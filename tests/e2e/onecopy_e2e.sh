@@ -35,7 +35,7 @@ sleep 1
 [ "$(main_windows)" -eq 1 ] || fail "$(main_windows) main windows for two copies started at once"
 running "$program" || fail "the running copy ended"
 
-xdotool windowminimize --sync "$window"
+xdotool windowminimize --sync "$window" || fail "the window could not be minimised"
 wait_for 50 bash -c '! xdotool search --onlyvisible --name "^Vorlix - " >/dev/null 2>&1' \
   || fail "the minimised window stayed shown"
 (cd "$work" && exec ./vorlix) 2>>"$work/stderr" &

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
     void typingLimit_data();
     void typingLimit();
     void programTextsPassTheTypingLimit();
+    void memberListPasteIsCut();
     void eachChangeReportedOnce_data();
     void eachChangeReportedOnce();
     void typingPendingWhenAButtonActs();
@@ -231,6 +233,43 @@ void TallyTest::programTextsPassTheTypingLimit()
     put(board.ui.编辑框1, QStringLiteral("12345678"));
     board.view.时钟2_tick();
     QCOMPARE(board.ui.编辑框7->text(), QStringLiteral("12345678"));
+}
+
+// A pasted megabyte made every later key lay a second's text out again: what
+// is put into a member list stops at its limit, whatever the program set.
+void TallyTest::memberListPasteIsCut()
+{
+    Board board;
+    const int limit = tally::membersTypingLimit;
+    QTextEdit* duck = board.ui.编辑框6;
+    duck->setFocus();
+    QGuiApplication::clipboard()->setText(QString(limit + 5000, QLatin1Char('a')) + QStringLiteral("😀"));
+    QTest::keyClick(duck, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(duck->toPlainText(), QString(limit, QLatin1Char('a')));
+    QTest::keyClicks(duck, QStringLiteral("b"));
+    QCOMPARE(duck->toPlainText().size(), limit);
+    board.view.时钟2_tick();
+    QCOMPARE(board.tally.state().duckMembers.size(), std::size_t(limit));
+
+    // A character outside the basic plane is kept whole or not at all.
+    duck->clear();
+    duck->insertPlainText(QString(limit - 1, QLatin1Char('c')));
+    QGuiApplication::clipboard()->setText(QStringLiteral("😀"));
+    QTest::keyClick(duck, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(duck->toPlainText(), QString(limit - 1, QLatin1Char('c')));
+
+    // A longer list set by the program (undo, a restored copy) stays whole;
+    // the host can still delete from it.
+    TallyState state = board.tally.state();
+    state.lollipopMembers = std::string(std::size_t(limit) * 2, 'm');
+    board.tally.set(state);
+    QTextEdit* lollipop = board.ui.编辑框5;
+    QCOMPARE(lollipop->toPlainText().size(), 2 * limit);
+    lollipop->setFocus();
+    lollipop->moveCursor(QTextCursor::End);
+    QTest::keyClicks(lollipop, QStringLiteral("x"));
+    QTest::keyClick(lollipop, Qt::Key_Backspace);
+    QCOMPARE(lollipop->toPlainText().size(), 2 * limit - 1);
 }
 
 // Each row: what to put into the controls first (name=text, by the program),
