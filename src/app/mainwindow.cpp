@@ -6,6 +6,7 @@
 #include "gui/controls.h"
 #include "gui/firstshow.h"
 #include "gui/fittext.h"
+#include "gui/linescroll.h"
 #include "gui/look.h"
 #include "gui/namewrap.h"
 #include "gui/picture.h"
@@ -169,6 +170,7 @@ void MainWindow::setupLook()
         members->setFont(gui::songFont(15, true));
         setColour(members, QPalette::Text, red);
         gui::wrapBetweenNames(members);
+        gui::scrollByWholeLines(members);
         // Part of the control's look, not an edit the host could undo.
         members->setUndoRedoEnabled(false);
         QTextCursor(members->document()).setBlockFormat(spaced);

@@ -5,14 +5,11 @@
 #include <QKeySequence>
 #include <QString>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QShortcut;
 class QWidget;
-namespace gui { class GlobalShortcuts; }
+namespace gui { class KeySet; }
 
 class OverlayKeys {
 public:
@@ -30,6 +27,5 @@ private:
     QWidget& mainWindow_;
     QAction& hide_;
     QAction& swap_;
-    std::vector<QShortcut*> shortcuts_;
-    std::unique_ptr<gui::GlobalShortcuts> global_;
+    std::unique_ptr<gui::KeySet> keys_;
 };

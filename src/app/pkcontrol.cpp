@@ -2,7 +2,7 @@
 
 #include "core/tallymodel.h"
 #include "gui/controls.h"
-#include "gui/globalshortcut.h"
+#include "gui/keyset.h"
 #include "gui/messagebox.h"
 #include "gui/sound.h"
 #include "pk/pkmatch.h"
@@ -16,9 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QShortcut>
-
-#include <cstdio>
 
 namespace {
 
@@ -197,23 +194,18 @@ void PkControl::tellRecordTrouble()
 
 void PkControl::startShortcuts(gui::AppSettings& settings)
 {
-    if (gui::GlobalShortcuts::available())
-        globalKeys_ = std::make_unique<gui::GlobalShortcuts>();
-    QStringList held;
+    keys_ = std::make_unique<gui::KeySet>(mainWindow_);
     QStringList unreadable;
     const auto bind = [&](const KeyBinding& binding, std::function<void()> action) {
         const QString text = settings.value(binding.settingsKey, binding.defaultKeys).trimmed();
         if (text.isEmpty())
             return;
-        const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
-        if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown) {
+        const QKeySequence keys = gui::keyOfSetting(text);
+        if (keys.isEmpty()) {
             unreadable << QStringLiteral("%1 = \"%2\"").arg(binding.settingsKey, text);
             return;
         }
-        auto* shortcut = new QShortcut(keys, &mainWindow_);
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, action);
-        if (globalKeys_ && !globalKeys_->add(keys[0], action))
-            held << keys.toString(QKeySequence::NativeText);
+        keys_->add(keys[0], &mainWindow_, std::move(action));
     };
     bind(startPauseKeys, [this] { match().startOrPause(); });
     bind(endKeys, [this] {
@@ -221,21 +213,13 @@ void PkControl::startShortcuts(gui::AppSettings& settings)
             match_->end();
     });
     QStringList lines;
-    if (!held.isEmpty())
-        lines << QStringLiteral("PK 快捷键已被其他程序占用：%1。").arg(held.join(QStringLiteral("、")));
+    if (!keys_->held().isEmpty())
+        lines << QStringLiteral("PK 快捷键已被其他程序占用：%1。").arg(keys_->held().join(QStringLiteral("、")));
     if (!unreadable.isEmpty())
         lines << QStringLiteral("PK 快捷键设置无法识别，已忽略：%1。").arg(unreadable.join(QStringLiteral("、")));
-    // As with the quick-add keys: a set of held keys is told once.
-    const QString heldSet = held.join(QStringLiteral(", "));
-    const bool heldSetIsNew = settings.value(toldHeldKeys) != heldSet;
-    if (heldSetIsNew)
-        settings.setValue(toldHeldKeys, heldSet);
-    if (lines.isEmpty())
-        return;
-    lines << QStringLiteral("快捷键可在设置文件 %1 中更改（pkStartPause、pkEnd）。").arg(QDir::toNativeSeparators(settings.file()));
-    std::fprintf(stderr, "Vorlix: %s\n", lines.join('\n').toUtf8().constData());
-    if ((!held.isEmpty() && heldSetIsNew) || !unreadable.isEmpty())
-        gui::showMessage(gui::encode(lines.join('\n')), gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+    if (!lines.isEmpty())
+        lines << QStringLiteral("快捷键可在设置文件 %1 中更改（pkStartPause、pkEnd）。").arg(QDir::toNativeSeparators(settings.file()));
+    keys_->tell(settings, toldHeldKeys, lines.join('\n'), !unreadable.isEmpty());
 }
 
 void PkControl::resumeSaved(bool keepTallyOfCrash)

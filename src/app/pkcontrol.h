@@ -18,7 +18,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class RoundRecord;
-namespace gui { class GlobalShortcuts; class Sound; }
+namespace gui { class KeySet; class Sound; }
 namespace tally { class Model; }
 
 class PkControl {
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<RoundRecord> record_;
     std::unique_ptr<PkMatch> match_;
     std::unique_ptr<gui::Sound> sound_;
-    std::unique_ptr<gui::GlobalShortcuts> globalKeys_;
+    std::unique_ptr<gui::KeySet> keys_;
     QPointer<PkWindow> pkWindow_;
     QPointer<RecordWindow> recordWindow_;
     bool finalStretchSounded_ = false;

@@ -3,19 +3,13 @@
 #include "core/quickadds.h"
 #include "gui/appsettings.h"
 #include "gui/controls.h"
-#include "gui/globalshortcut.h"
-#include "gui/messagebox.h"
+#include "gui/keyset.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <cstdio>
-
-struct QuickAddShortcuts::Platform {
-    gui::GlobalShortcuts shortcuts;
-};
 
 QuickAddShortcuts::QuickAddShortcuts(QWidget& mainWindow)
     : mainWindow_(mainWindow)
@@ -54,9 +48,8 @@ Setting settingOf(const tally::QuickAdd& add, const gui::AppSettings& settings)
     Setting setting{key, settings.value(key, defaultKeys).trimmed(), {}};
     if (setting.text.isEmpty())
         return setting;
-    setting.keys = QKeySequence::fromString(setting.text, QKeySequence::PortableText);
-    // One key with its modifiers; "Ctrl+K, Ctrl+1" chords have no global form.
-    setting.readable = setting.keys.count() == 1 && setting.keys[0].key() != Qt::Key_unknown;
+    setting.keys = gui::keyOfSetting(setting.text);
+    setting.readable = !setting.keys.isEmpty();
     return setting;
 }
 
@@ -77,17 +70,12 @@ QString QuickAddShortcuts::keysInForce(const gui::AppSettings& settings)
 
 void QuickAddShortcuts::start(gui::AppSettings& settings, GlobalRegistrar global)
 {
-    if (!global && gui::GlobalShortcuts::available()) {
-        platform_ = std::make_unique<Platform>();
-        global = [this](QKeyCombination key, std::function<void()> action) {
-            return platform_->shortcuts.add(key, std::move(action));
-        };
-    }
-    if (!global) {
+    keys_ = std::make_unique<gui::KeySet>(mainWindow_, std::move(global));
+    inForce_.clear();
+    if (!keys_->global()) {
         std::fprintf(stderr, "Vorlix: this desktop offers no global shortcuts; the quick-add keys work in the main window only\n");
     }
 
-    QStringList held;
     QStringList unreadable;
     for (const tally::QuickAdd& add : tally::quickAdds) {
         const QString buttonName = QString::fromUtf16(add.button.data(), qsizetype(add.button.size()));
@@ -104,36 +92,24 @@ void QuickAddShortcuts::start(gui::AppSettings& settings, GlobalRegistrar global
             continue;
         }
         const QPointer<QPushButton> target = button;
-        const auto click = [target] {
+        keys_->add(setting.keys[0], button, [target] {
             if (target)
                 target->click();
-        };
-        auto* shortcut = new QShortcut(setting.keys, &mainWindow_);
-        QObject::connect(shortcut, &QShortcut::activated, button, click);
-        if (global && !global(setting.keys[0], click))
-            held << setting.keys.toString(QKeySequence::NativeText);
+        });
         inForce_.emplace_back(buttonName, setting.keys);
     }
 
     QStringList lines;
+    const QStringList& held = keys_->held();
     if (!held.isEmpty())
         lines << QStringLiteral("这些快捷键已被其他程序占用，Vorlix 用不了：%1。其余快捷键照常可用。").arg(held.join(QStringLiteral("、")));
     if (!unreadable.isEmpty())
         lines << QStringLiteral("这些快捷键设置无法识别，已忽略：%1。").arg(unreadable.join(QStringLiteral("、")));
-    // Told once per set of held keys: a desktop that keeps them (icewm's
-    // workspaces) would otherwise greet the host at every start. A new set is
-    // told again; unreadable entries until they are mended.
-    const QString heldSet = held.join(QStringLiteral(", "));
-    const bool heldSetIsNew = settings.value(toldHeldKeys) != heldSet;
-    if (heldSetIsNew)
-        settings.setValue(toldHeldKeys, heldSet);
-    if (lines.isEmpty())
-        return;
-    lines << QStringLiteral("要换用别的键，请在设置文件 %1 中修改，例如 \"quickAddLollipop10\": \"F9\"；"
-                            "vorlix --help 列出正在使用的快捷键。")
-                 .arg(QDir::toNativeSeparators(settings.file()));
+    if (!lines.isEmpty()) {
+        lines << QStringLiteral("要换用别的键，请在设置文件 %1 中修改，例如 \"quickAddLollipop10\": \"F9\"；"
+                                "vorlix --help 列出正在使用的快捷键。")
+                     .arg(QDir::toNativeSeparators(settings.file()));
+    }
     report_ = lines.join('\n');
-    std::fprintf(stderr, "Vorlix: %s\n", report_.toUtf8().constData());
-    if ((!held.isEmpty() && heldSetIsNew) || !unreadable.isEmpty())
-        gui::showMessage(gui::encode(report_), gui::InformationIcon, gui::encode(QStringLiteral("Vorlix")));
+    keys_->tell(settings, toldHeldKeys, report_, !unreadable.isEmpty());
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 class QWidget;
-namespace gui { class AppSettings; }
+namespace gui { class AppSettings; class KeySet; }
 
 class QuickAddShortcuts {
 public:
@@ -43,8 +43,7 @@ public:
 
 private:
     QWidget& mainWindow_;
-    struct Platform;
-    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<gui::KeySet> keys_;
     std::vector<std::pair<QString, QKeySequence>> inForce_;
     QString report_;
 };

@@ -100,7 +100,9 @@ void TallyStore::follow(tally::Model& tally, bool writeNow)
     listening_ = tally.listen([this](const TallyState& state, tally::Change) { changed(state); });
     followingStore = this;
     gui::registerExitRoutine(&closeFollowingStore);
-    if (writeNow)
+    // The store follows once the window is up: a click in the moments
+    // before is on no disk yet.
+    if (writeNow || last_ != tally::Model().state())
         write(false);
 }
 

@@ -38,10 +38,10 @@ public:
 
     Previous readPrevious() const;
 
-    // From now on every change of tally is written; with writeNow, the
-    // tally as it stands is written at once. Marks the file closed at the
-    // program's clean end (its exit routines). The store outlives the tally:
-    // it keeps the last state it saw.
+    // From now on every change of tally is written; the tally as it stands
+    // is written at once with writeNow, or when it has changed since it was
+    // made. Marks the file closed at the program's clean end (its exit
+    // routines). The store outlives the tally: it keeps the last state it saw.
     void follow(tally::Model& tally, bool writeNow);
 
     // Whether a change waits for its write.

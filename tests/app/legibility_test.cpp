@@ -1,6 +1,6 @@
 // The tally as the host reads it during a long battle, looked at in pixels:
-// big totals show every digit, member lists break between names, and the
-// bold team captions keep their strokes apart.
+// big totals show every digit, member lists break between names and scroll
+// by whole lines, and the bold team captions keep their strokes apart.
 #include "app/mainwindow.h"
 #include "gui/controls.h"
 #include "gui/look.h"
@@ -8,8 +8,10 @@
 #include "support/mainform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyleOptionGroupBox>
@@ -17,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -96,6 +99,20 @@ QStringList linesOf(QTextEdit* box)
             lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
     }
     return lines;
+}
+
+// The lines of a text box as laid out, each as its top and bottom in the document.
+QList<QPair<qreal, qreal>> lineSpansOf(QTextEdit* box)
+{
+    QList<QPair<qreal, qreal>> spans;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const qreal top = layout->position().y() + layout->lineAt(i).y();
+            spans.append({top, top + layout->lineAt(i).height()});
+        }
+    }
+    return spans;
 }
 
 } // namespace
@@ -197,6 +214,62 @@ private slots:
         // Only the long name's pieces are no names of their own.
         QVERIFY2(rest.size() >= 2, qPrintable(lines.join(u'|')));
         QCOMPARE(rest.join(QString()), longName);
+    }
+
+    // However a list scrolls, its top line shows whole, just where the first
+    // line stands unscrolled; scrolled to the end, the last line shows whole
+    // as well.
+    void scrolledMemberListsShowWholeLines_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed to the end") << "typed";
+        QTest::newRow("scroll bar pulled to the end") << "end";
+        QTest::newRow("a turn of the wheel") << "wheel";
+        QTest::newRow("the scroll bar's arrow") << "arrow";
+        QTest::newRow("Page Down") << "page";
+    }
+    void scrolledMemberListsShowWholeLines()
+    {
+        QFETCH(QString, how);
+        const QStringList names{"守护骑士", "铁粉一号", "小可爱", "糖糖", "甜心宝贝", "鸭鸭", "棒棒糖", "大白"};
+        auto* members = window_->ui().编辑框6;
+        QScrollBar* bar = members->verticalScrollBar();
+        members->setFocus();
+        members->insertPlainText(names.join(u' ') + u' ' + names.join(u' ') + u' ' + names.join(u' '));
+        // The last name typed as the host types it: a space, then what the
+        // input method hands over.
+        QTest::keyClick(members, Qt::Key_Space);
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("大白"));
+        QApplication::sendEvent(members, &typed);
+        if (how != "typed") {
+            members->moveCursor(QTextCursor::Start);
+            bar->setValue(0);
+        }
+        if (how == "end") {
+            bar->setValue(bar->maximum());
+        } else if (how == "wheel") {
+            const QPointF at(members->viewport()->rect().center());
+            QWheelEvent turn(at, members->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(members->viewport(), &turn);
+        } else if (how == "arrow") {
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        } else if (how == "page") {
+            QTest::keyClick(members, Qt::Key_PageDown);
+        }
+        members->grab();
+
+        const QList<QPair<qreal, qreal>> lines = lineSpansOf(members);
+        const int scrolled = bar->value();
+        QVERIFY2(scrolled > 0, "the list did not scroll");
+        qsizetype top = 0;
+        while (top < lines.size() && lines[top].second <= scrolled)
+            ++top;
+        QVERIFY(top < lines.size());
+        QCOMPARE(lines[top].first - scrolled, lines.first().first);
+        if (how == "typed" || how == "end")
+            QVERIFY2(lines.last().second - scrolled <= members->viewport()->height(), "the last line is cut");
     }
 
     // The bold captions against the same caption drawn regular: no gap

@@ -10,6 +10,7 @@
 #include "gui/program.h"
 #include "pk/pkmatch.h"
 #include "pk/roundrecord.h"
+#include "support/mainform.h"
 #include "support/modal.h"
 
 #include <QAction>
@@ -40,13 +41,7 @@ class OverlayControlTest : public QObject {
     MainWindow* window_ = nullptr;
 
     template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    T* control(const QString& name) { return support::control<T>(window_, name); }
 
     void click(const QString& button) { QTest::mouseClick(control<QAbstractButton>(button), Qt::LeftButton); }
 

@@ -8,6 +8,7 @@
 #include "gui/program.h"
 #include "pk/pkmatch.h"
 #include "pk/roundrecord.h"
+#include "support/mainform.h"
 #include "support/modal.h"
 
 #include <QAction>
@@ -30,13 +31,7 @@ class PkControlTest : public QObject {
     MainWindow* window_ = nullptr;
 
     template <class T = QWidget>
-    T* find(QWidget* in, const QString& name)
-    {
-        T* found = in->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    T* find(QWidget* in, const QString& name) { return support::control<T>(in, name); }
     void click(QWidget* in, const QString& button) { QTest::mouseClick(find<QAbstractButton>(in, button), Qt::LeftButton); }
 
     // Opens the PK window from the menu item and starts a round of the typed length.

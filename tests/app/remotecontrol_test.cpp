@@ -10,6 +10,8 @@
 #include "gui/program.h"
 #include "pk/pkmatch.h"
 #include "pk/roundrecord.h"
+#include "support/exchange.h"
+#include "support/mainform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -33,22 +34,14 @@ struct Answer {
     QJsonObject json;
 };
 
-// One request to the server running in this thread: waits by running events.
+// One request to the server running in this thread.
 Answer send(quint16 port, const QByteArray& token, const QByteArray& method, const QByteArray& path,
             const QByteArray& body = {})
 {
-    QTcpSocket client;
-    QByteArray received;
-    QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
-    client.connectToHost(QHostAddress::LocalHost, port);
-    client.write(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
-                 + "\r\nAuthorization: Bearer " + token + "\r\nContent-Length: " + QByteArray::number(body.size())
-                 + "\r\n\r\n" + body);
-    QElapsedTimer clock;
-    clock.start();
-    while (client.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 5000)
-        QTest::qWait(1);
-    received += client.readAll();
+    const QByteArray received = support::exchange(
+        port, method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+                  + "\r\nAuthorization: Bearer " + token + "\r\nContent-Length: " + QByteArray::number(body.size())
+                  + "\r\n\r\n" + body);
     return {received.mid(9, 3).toInt(), QJsonDocument::fromJson(received.mid(received.indexOf("\r\n\r\n") + 4)).object()};
 }
 
@@ -62,13 +55,7 @@ class RemoteControlTest : public QObject {
     MainWindow* window_ = nullptr;
 
     template <class T = QWidget>
-    T* control(const QString& name)
-    {
-        T* found = window_->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
+    T* control(const QString& name) { return support::control<T>(window_, name); }
 
     RemoteControl& remote() { return window_->remoteControl(); }
     QString total(const char* box) { return gui::shownText(control(QString::fromUtf8(box))); }

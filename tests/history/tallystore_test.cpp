@@ -1,5 +1,6 @@
 // The crash-safe tally: the file after a sequence of changes (the first at
-// once, those hard on its heels together), the clean end, and what the next
+// once, those hard on its heels together, one made before the store followed
+// the tally as soon as it does), the clean end, and what the next
 // start does with every kind of file it finds (none, closed, left open,
 // damaged, newer, read-only, values no typing could give).
 #include "history/resumetally.h"
@@ -50,6 +51,8 @@ private slots:
     void fileAfterChanges();
     void cleanEndMarksClosed();
     void failedWriteReportedOnce();
+    void changeBeforeFollowing_data();
+    void changeBeforeFollowing();
     void nextStart_data();
     void nextStart();
 };
@@ -134,6 +137,34 @@ void TallyStoreTest::failedWriteReportedOnce()
     QVERIFY2(reports.first().contains("blocker"), qPrintable(reports.first()));
     QVERIFY(!store.writing());
     QCOMPARE(shown(board.ui.编辑框1), "30");
+}
+
+// A click between the window showing and the store following it is on disk
+// as soon as the store follows, with no later change to carry it.
+void TallyStoreTest::changeBeforeFollowing_data()
+{
+    QTest::addColumn<QByteArray>("file"); // as the last run left it; empty: none
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("closed cleanly") << savedTally(true, "1314", "521");
+}
+
+void TallyStoreTest::changeBeforeFollowing()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tally.state");
+    if (!file.isNull())
+        writeFile(path, file);
+    support::TallyBoard board;
+    TallyStore store(path);
+    board.click("按钮2");
+    QCOMPARE(resumeTally(store, board.tally), false);
+
+    const tallyfile::Decoded decoded = decodedFile(path);
+    QCOMPARE(decoded.outcome, tallyfile::Outcome::Read);
+    QVERIFY(!decoded.saved.closed);
+    QCOMPARE(decoded.saved.fields[2], "10");
+    QCOMPARE(store.readPrevious().state, board.tally.state());
 }
 
 void TallyStoreTest::nextStart_data()

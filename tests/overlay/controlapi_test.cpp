@@ -3,11 +3,11 @@
 // repeated request id is answered once, the rate limit holds, and a new
 // token replaces the old one at once.
 #include "overlay/overlayserver.h"
+#include "support/exchange.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpSocket>
 #include <QTest>
 
 using overlay::OverlayServer;
@@ -31,20 +31,6 @@ public:
     qint64 total = 0;
 };
 
-QByteArray exchange(quint16 port, const QByteArray& bytes)
-{
-    QTcpSocket client;
-    QByteArray answer;
-    QObject::connect(&client, &QTcpSocket::readyRead, [&] { answer += client.readAll(); });
-    client.connectToHost(QHostAddress::LocalHost, port);
-    client.write(bytes);
-    QElapsedTimer clock;
-    clock.start();
-    while (client.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 5000)
-        QTest::qWait(1);
-    return answer + client.readAll();
-}
-
 QByteArray request(quint16 port, const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                    const QByteArray& key = token)
 {
@@ -53,7 +39,7 @@ QByteArray request(quint16 port, const QByteArray& method, const QByteArray& tar
         bytes += "Authorization: Bearer " + key + "\r\n";
     if (!body.isEmpty())
         bytes += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    return exchange(port, bytes + "\r\n" + body);
+    return support::exchange(port, bytes + "\r\n" + body);
 }
 
 int status(const QByteArray& answer)
@@ -139,7 +125,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, error);
         Served served;
-        const QByteArray answer = exchange(served.port, bytes.replace("%P", QByteArray::number(served.port)).replace("%T", token));
+        const QByteArray answer = support::exchange(served.port, bytes.replace("%P", QByteArray::number(served.port)).replace("%T", token));
         QCOMPARE(::status(answer), status);
         QVERIFY2(answer.contains("\r\nContent-Type: application/json\r\n"), answer.constData());
         // A web page is never invited to read or send anything.

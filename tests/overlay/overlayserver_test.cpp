@@ -1,4 +1,5 @@
 #include "overlay/overlayserver.h"
+#include "support/exchange.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,26 +19,9 @@ using overlay::OverlayState;
 
 namespace {
 
-// Sends bytes and returns everything the server sends back until it closes
-// the connection (or 5 s pass). The server runs in this thread: wait by
-// running its events.
-QByteArray exchange(quint16 port, const QByteArray& bytes)
-{
-    QTcpSocket client;
-    QByteArray answer;
-    QObject::connect(&client, &QTcpSocket::readyRead, [&] { answer += client.readAll(); });
-    client.connectToHost(QHostAddress::LocalHost, port);
-    client.write(bytes);
-    QElapsedTimer clock;
-    clock.start();
-    while (client.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 5000)
-        QTest::qWait(5);
-    return answer + client.readAll();
-}
-
 QByteArray get(quint16 port, const QByteArray& target, const QByteArray& method = "GET")
 {
-    return exchange(port, method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
+    return support::exchange(port, method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n");
 }
 
 QByteArray statusLine(const QByteArray& answer)
@@ -135,7 +119,7 @@ private slots:
         QFETCH(QByteArray, status);
         OverlayServer server;
         const quint16 port = server.start(0);
-        const QByteArray answer = exchange(port, request.replace("%1", QByteArray::number(port)));
+        const QByteArray answer = support::exchange(port, request.replace("%1", QByteArray::number(port)));
         QCOMPARE(statusLine(answer), "HTTP/1.1 " + status);
         // The server still answers afterwards.
         QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
@@ -203,7 +187,7 @@ private slots:
             QTRY_COMPARE(server.pages(), page == &page1 ? 1 : 2);
         }
         QCOMPARE(statusLine(get(port, "/state.json")), "HTTP/1.1 200 OK");
-        QVERIFY(exchange(port, "GET /live HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
+        QVERIFY(support::exchange(port, "GET /live HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port)
                                    + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
                                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n")
                     .startsWith("HTTP/1.1 503 Service Unavailable"));
