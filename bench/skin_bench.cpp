@@ -49,7 +49,8 @@ void turnHue(benchmark::State& state, int callsPerPass)
         for (int turn = 0; turn < 3; ++turn)
             app.processEvents();
     }
-    if (!window.ui().选择夹1->isVisible() || window.palette() != QApplication::palette())
+    const QWidget* settings = window.findChild<QWidget*>(QStringLiteral("选择夹1"));
+    if (!settings || !settings->isVisible() || window.palette() != QApplication::palette())
         state.SkipWithError("the settings panel is closed or the window did not take the palette");
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/overlaycards.h"
 #include "cat/opencatgame.h"
-#include "games/guessinglimitfile.h"
+#include "games/prankpanel.h"
 #include "gui/controls.h"
 #include "gui/firstshow.h"
 #include "gui/fittext.h"
@@ -12,21 +12,17 @@
 #include "gui/picture.h"
 #include "gui/program.h"
 #include "gui/windows.h"
-#include "skin/applyskin.h"
 #include "main_pixels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFont>
-#include <QHeaderView>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -54,15 +50,15 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     , random_(random)
     , clock_(std::move(clock))
     , skinEnginePath_(skinEnginePath)
-    , panels_(setupForm(), [this] { buildPanels(); })
-    , banner_(ui_, 时钟4_)
+    , panels_(*setupForm().按钮20, [this] { buildPanels(); })
+    , banner_(*ui_.标签1, *ui_.编辑框11, *ui_.按钮16, 时钟4_)
     , calculator_(*ui_.编辑框10, *ui_.编辑框14)
     , tallyView_(ui_, 时钟2_, tally_)
-    , tray_(*this, ui_)
-    , snapshot_(*this, ui_)
+    , tray_(*this)
+    , snapshot_(*this, *ui_.按钮18)
     , overlay_(*this, tally_, banner_, tray_.menu())
     , prizeDraw_(*this, *ui_.按钮19, banner_, random_, clock_)
-    , undo_(*this, ui_, tally_, tray_.menu())
+    , undo_(*this, {ui_.编辑框1, ui_.编辑框2, ui_.编辑框5, ui_.编辑框6}, tally_, tray_.menu())
     , controlDispatch_(
           tally_,
           [this] {
@@ -72,7 +68,7 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
           undo_, banner_, pk_)
     , remoteControl_(*this, overlay_, controlDispatch_, tray_.menu())
     , quickAddShortcuts_(*this)
-    , pk_(*this, ui_, tally_, banner_, tray_.menu())
+    , pk_(*this, tally_, banner_, tray_.menu())
     , guide_(*this, tray_.menu(), guidePlaces())
 {
     时钟2_.setObjectName(QStringLiteral("时钟2"));
@@ -92,40 +88,28 @@ Ui::MainWindow& MainWindow::setupForm()
     // none: the texts are sized for it. Set before the controls exist, so
     // their texts are laid out once, in this font.
     setFont(gui::songFont(12));
-    ui_.setupForm(this);
+    ui_.setupUi(this);
     setFixedSize(269, 418);
     setupLook();
     return ui_;
+}
+
+MainWindow::~MainWindow()
+{
+    panels_.destroy();
 }
 
 // Every panel opens from the settings panel, so they are built, with the
 // games and sliders on them, when it first opens.
 void MainWindow::buildPanels()
 {
-    if (ui_.panelsBuilt())
+    if (panels_.built())
         return;
-    ui_.setupPanels(this);
-    setupPanelsLook();
-    setupSettingsTabs();
-    connect(ui_.按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
-    panels_.connectPanelButtons();
-    tray_.connectPortrait(*ui_.图形按钮1);
-    panelGames_.reset(new PanelGames{
-        SkinSliders(ui_, [path = skinEnginePath_](std::int32_t hue, std::int32_t saturation, std::int32_t brightness) {
-            skin::applySkin(path ? *path : std::string(), hue, saturation, brightness);
-        }),
-        Dice(ui_, random_, clock_),
-        Guessing(ui_, *this, random_, clock_,
-                 guessing::LimitFile(gui::runDirectory(), gui::configDirectory(), gui::isSystemFolder(gui::runDirectory()))),
-        Prank(*this, ui_, [this] { topUpSound_.play(); }),
-    });
-    panelGames_->dice.thrown = [this](const dice::Faces& faces) { overlay_.showCard(overlaycards::dice(faces)); };
-    panelGames_->guessing.judged = [this](const std::string& typed, const guessing::Answer& answer) {
-        overlay_.showCard(overlaycards::guess(typed, answer));
-    };
-    gui::setTip(ui_.单选框5, gui::bytes(u"初级装逼仅支持10-99之间充值"));
-    gui::setTip(ui_.单选框6, gui::bytes(u"高级装逼仅支持100-999之间充值"));
-    gui::setTip(ui_.单选框7, gui::bytes(u"终极装逼，慎用！"));
+    panels_.build(PanelNeeds{*this, random_, clock_, skinEnginePath_, overlay_, tray_, [this] { topUpSound_.play(); },
+                             [this] { panels_.按钮20_clicked(); }},
+                  panelRows());
+    if (auto* 按钮35 = findChild<QPushButton*>(QStringLiteral("按钮35")))
+        connect(按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
 }
 
 // A minimise is the "position changed" event the tray reacts to.
@@ -142,8 +126,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (catWindow_ && catWindow_->isVisible())
         catWindow_->setAttribute(Qt::WA_QuitOnClose, true);
-    if (panelGames_)
-        panelGames_->prank.mainWindowClosing();
+    if (PrankPanel* prank = panels_.find<PrankPanel>())
+        prank->mainWindowClosing();
     QWidget::closeEvent(event);
 }
 
@@ -198,55 +182,6 @@ void MainWindow::setupLook()
     }
     for (QWidget* row : {ui_.分组框8, ui_.分组框9})
         setColour(row, QPalette::WindowText, QColor(255, 128, 192));
-}
-
-void MainWindow::setupPanelsLook()
-{
-    ui_.图形按钮1->setIconSize(QSize(90, 90));
-    gui::onFirstShow(ui_.联系作者页, [this] {
-        ui_.图形按钮1->setIcon(QIcon(gui::pngPicture(QStringLiteral(":/pictures/portrait.png"))));
-    });
-    // A style sheet cuts it off from the window's font.
-    ui_.编辑框18->setFont(gui::songFont(12));
-
-    // Five lines in 60 pixels: the platform's default font is too tall for them.
-    ui_.标签15->setFont(gui::songFont(11));
-
-    // A font size no other control has: loaded when its page first shows.
-    gui::onFirstShow(ui_.公会广告页, [this] { ui_.编辑框15->setFont(gui::songFont(19)); });
-    // As in the member lists: a long line broken only at word boundaries lays
-    // out in time growing with the square of its length.
-    ui_.编辑框15->setWordWrapMode(QTextOption::WrapAnywhere);
-    // An ad is a few lines. Every key typed into a line lays the whole line
-    // out again: after a pasted megabyte each key took a second, so a longer
-    // text is cut to the limit.
-    QObject::connect(ui_.编辑框15, &QPlainTextEdit::textChanged, ui_.编辑框15, [edit = ui_.编辑框15] {
-        constexpr int guildAdLimit = 10'000;
-        if (edit->document()->characterCount() - 1 <= guildAdLimit)
-            return;
-        QTextCursor cut(edit->document());
-        cut.setPosition(guildAdLimit);
-        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
-    });
-
-    ui_.超级列表框1->header()->setStretchLastSection(false);
-    ui_.超级列表框1->setColumnWidth(0, 75);
-    ui_.超级列表框1->setColumnWidth(1, 150);
-}
-
-// The tab strip sits over a page stack that spans the whole control, so the
-// pages' controls keep their places relative to the control's corner.
-void MainWindow::setupSettingsTabs()
-{
-    for (const char16_t* caption : {u"皮肤设置", u"公会广告", u"联系作者", u"小游戏"})
-        ui_.选择夹1标签->addTab(QString::fromUtf16(caption));
-    ui_.选择夹1标签->setUsesScrollButtons(false);
-    // Each tab as wide as its caption, as on Windows, not stretched over the strip.
-    ui_.选择夹1标签->setExpanding(false);
-    ui_.选择夹1标签->setCurrentIndex(0);
-    ui_.选择夹1页->setCurrentIndex(0);
-    connect(ui_.选择夹1标签, &QTabBar::currentChanged, ui_.选择夹1页, &QStackedWidget::setCurrentIndex);
 }
 
 void MainWindow::created()

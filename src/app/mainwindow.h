@@ -1,12 +1,13 @@
 #pragma once
 // The main window: the host's working surface with the tally, the banner and
-// the overlay panels. Built from forms/mainwindowform.ui, and the panels from
-// forms/mainwindowpanels.ui when they first open; the subsystems attached to
-// it connect their own controls. The only class that knows them all: it
+// the overlay panels. Built from forms/mainwindow.ui, and the panels from the
+// panel table (panelrows.cpp) when they first open; the subsystems attached
+// to it connect their own controls. The only class that knows them all: it
 // builds them and hands each the others it uses.
 #include "app/controldispatch.h"
 #include "app/guidemenu.h"
 #include "app/overlaycontrol.h"
+#include "app/panels.h"
 #include "app/pkcontrol.h"
 #include "app/quickaddshortcuts.h"
 #include "app/remotecontrol.h"
@@ -15,15 +16,10 @@
 #include "core/catgame.h"
 #include "core/tallymodel.h"
 #include "core/text.h"
-#include "games/dice.h"
-#include "games/guessing.h"
-#include "games/prank.h"
 #include "games/prizedraw.h"
 #include "gui/sound.h"
 #include "history/tallyundo.h"
-#include "skin/sliders.h"
 #include "tally/banner.h"
-#include "tally/panels.h"
 #include "tally/snapshot.h"
 #include "tally/tallyview.h"
 #include "tally/tray.h"
@@ -44,8 +40,10 @@ public:
     // written out after the window shows (none or empty: they do nothing).
     MainWindow(cat::Game& catGame, text::Random& random, text::Clock clock,
                const std::string* skinEnginePath = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Ui::MainWindow& ui() { return ui_; }
+    Panels& panels() { return panels_; }
     Banner& banner() { return banner_; }
     tally::Model& tally() { return tally_; }
     TallyView& tallyView() { return tallyView_; }
@@ -72,19 +70,9 @@ private:
     // The creation handler: runs once the controls exist, before the first show.
     void created();
     void setupLook();
-    void setupPanelsLook();
-    void setupSettingsTabs();
     void 按钮35_clicked();
     // "重新开始" also ends the banner's message and clears the calculator.
     void 按钮1_clicked();
-
-    // What the panels hold, attached when they are built.
-    struct PanelGames {
-        SkinSliders skinSliders;
-        Dice dice;
-        Guessing guessing;
-        Prank prank;
-    };
 
     cat::Game& catGame_;
     text::Random& random_;
@@ -106,8 +94,6 @@ private:
     OverlayControl overlay_;
     PrizeDraw prizeDraw_;
     gui::Sound topUpSound_{QStringLiteral(":/prank/topup.wav")};
-    // After the sound the prank plays.
-    std::unique_ptr<PanelGames> panelGames_;
     // After the overlay switch in both menus.
     TallyUndo undo_;
     // After undo, which it drives, and the overlay, whose server it shares.

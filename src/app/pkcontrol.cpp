@@ -10,7 +10,6 @@
 #include "pk/recordwindow.h"
 #include "pk/roundrecord.h"
 #include "tally/banner.h"
-#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -40,9 +39,8 @@ void tell(const QString& text, int icon)
 
 } // namespace
 
-PkControl::PkControl(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, Banner& banner, QMenu& trayMenu)
+PkControl::PkControl(QWidget& mainWindow, tally::Model& tally, Banner& banner, QMenu& trayMenu)
     : mainWindow_(mainWindow)
-    , ui_(ui)
     , tally_(tally)
     , banner_(banner)
     , timerAction_(new QAction(QStringLiteral("PK 计时…"), &mainWindow))

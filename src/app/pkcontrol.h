@@ -20,12 +20,11 @@ class QWidget;
 class RoundRecord;
 namespace gui { class KeySet; class Sound; }
 namespace tally { class Model; }
-namespace Ui { class MainWindow; }
 
 class PkControl {
 public:
     // Everything handed in outlives this object.
-    PkControl(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, Banner& banner, QMenu& trayMenu);
+    PkControl(QWidget& mainWindow, tally::Model& tally, Banner& banner, QMenu& trayMenu);
     ~PkControl();
 
     // Made at the first call.
@@ -57,7 +56,6 @@ private:
     void tellRecordTrouble();
 
     QWidget& mainWindow_;
-    Ui::MainWindow& ui_;
     tally::Model& tally_;
     Banner& banner_;
     QAction* timerAction_;

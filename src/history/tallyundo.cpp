@@ -1,6 +1,5 @@
 #include "history/tallyundo.h"
 
-#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +68,8 @@ private:
 
 } // namespace
 
-TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, QMenu& trayMenu)
+TallyUndo::TallyUndo(QWidget& mainWindow, std::initializer_list<QWidget*> typedBoxes, tally::Model& tally,
+                     QMenu& trayMenu)
     : tally_(tally)
     , history_(tally.state())
     , undoAction_(new QAction(QStringLiteral("撤销\tCtrl+Z"), &mainWindow))
@@ -89,7 +89,7 @@ TallyUndo::TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tall
     mainWindow.setContextMenuPolicy(Qt::ActionsContextMenu);
 
     setupShortcuts(mainWindow);
-    setupEditEnds(ui);
+    setupEditEnds(typedBoxes);
     listening_ = tally.listen([this](const TallyState& now, tally::Change kind) { changed(now, kind); });
     updateActions();
 }
@@ -118,10 +118,10 @@ void TallyUndo::setupShortcuts(QWidget& mainWindow)
     bind("Ctrl+Y", false);
 }
 
-void TallyUndo::setupEditEnds(Ui::MainWindow& ui)
+void TallyUndo::setupEditEnds(std::initializer_list<QWidget*> typedBoxes)
 {
     auto* end = new EditEnd(undoAction_, [this] { history_.closeEdit(); });
-    for (QWidget* box : std::initializer_list<QWidget*>{ui.编辑框1, ui.编辑框2, ui.编辑框5, ui.编辑框6})
+    for (QWidget* box : typedBoxes)
         box->installEventFilter(end);
 }
 

@@ -9,15 +9,18 @@
 #include "core/tallymodel.h"
 #include "core/undohistory.h"
 
+#include <initializer_list>
+
 class QAction;
 class QMenu;
 class QWidget;
-namespace Ui { class MainWindow; }
 
 class TallyUndo {
 public:
-    // The tally and both menus outlive this object.
-    TallyUndo(QWidget& mainWindow, Ui::MainWindow& ui, tally::Model& tally, QMenu& trayMenu);
+    // The tally and both menus outlive this object. typedBoxes are the boxes
+    // the host types the tally into (the totals and the member lists): an edit
+    // in one ends when the focus leaves it or Enter is pressed.
+    TallyUndo(QWidget& mainWindow, std::initializer_list<QWidget*> typedBoxes, tally::Model& tally, QMenu& trayMenu);
 
     void undo();
     void redo();
@@ -29,7 +32,7 @@ public:
 
 private:
     void setupShortcuts(QWidget& mainWindow);
-    void setupEditEnds(Ui::MainWindow& ui);
+    void setupEditEnds(std::initializer_list<QWidget*> typedBoxes);
     void changed(const TallyState& now, tally::Change kind);
     void show(const std::optional<TallyState>& state);
     void updateActions();

@@ -2,11 +2,13 @@
 
 #include "core/text.h"
 #include "gui/controls.h"
-#include "ui_mainwindow.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,10 +93,10 @@ private:
 
 } // namespace
 
-Banner::Banner(Ui::MainWindow& ui, QTimer& 时钟4)
-    : ui_(ui), 时钟4_(时钟4)
+Banner::Banner(QLabel& 标签1, QLineEdit& 编辑框11, QPushButton& 按钮16, QTimer& 时钟4)
+    : 标签1_(标签1), 编辑框11_(编辑框11), 时钟4_(时钟4)
 {
-    QLabel* label = ui.标签1;
+    QLabel* label = &标签1_;
     // A host's message is shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -103,17 +105,17 @@ Banner::Banner(Ui::MainWindow& ui, QTimer& 时钟4)
     // skin may change it later: the place follows the font.
     new BannerLook(label, [this] {
         placed_ = false;
-        if (!ui_.标签1->text().isEmpty())
+        if (!标签1_.text().isEmpty())
             placeLabel();
     });
 
-    QObject::connect(ui.按钮16, &QPushButton::clicked, ui.按钮16, [this] { 按钮16_clicked(); });
+    QObject::connect(&按钮16, &QPushButton::clicked, &按钮16, [this] { 按钮16_clicked(); });
     QObject::connect(&时钟4, &QTimer::timeout, label, [this] { 时钟4_tick(); });
 }
 
 void Banner::placeLabel()
 {
-    QLabel* label = ui_.标签1;
+    QLabel* label = &标签1_;
     const int leadInWidth = QFontMetrics(label->font()).horizontalAdvance(QString(leadIn, QLatin1Char(' ')));
     const int textOffset = textArea(label).left();
     const int left = stripRightEnd - leadInWidth - textOffset;
@@ -126,7 +128,7 @@ void Banner::announce(std::string message)
     if (!placed_)
         placeLabel();
     message_ = std::move(message);
-    gui::setText(ui_.标签1, text::blanks(leadIn) + message_);
+    gui::setText(&标签1_, text::blanks(leadIn) + message_);
     resumeTicks();
     emit notifier_.changed();
 }
@@ -134,28 +136,28 @@ void Banner::announce(std::string message)
 void Banner::push(std::string message)
 {
     announce(std::move(message));
-    gui::setText(ui_.编辑框11, "");
+    gui::setText(&编辑框11_, "");
 }
 
 void Banner::clear()
 {
-    gui::setText(ui_.标签1, "");
+    gui::setText(&标签1_, "");
     message_.clear();
     emit notifier_.changed();
 }
 
 void Banner::按钮16_clicked()
 {
-    push(gui::text(ui_.编辑框11));
+    push(gui::text(&编辑框11_));
 }
 
 void Banner::时钟4_tick()
 {
     if (时钟4_.interval() != tickPeriodMs)
         时钟4_.setInterval(tickPeriodMs);
-    text_ = gui::text(ui_.标签1);
+    text_ = gui::text(&标签1_);
     // The caption's last n - 2 bytes.
-    gui::cutFront(ui_.标签1, 2);
+    gui::cutFront(&标签1_, 2);
     lastTick_.start();
     // An empty caption stays empty at every later tick, and each tick is a
     // wake-up of the whole program: the timer rests until the next message.

@@ -7,8 +7,10 @@
 
 #include <string>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTimer;
-namespace Ui { class MainWindow; }
 
 // The banner's change announcement, a QObject of its own because the banner's
 // handlers carry names moc cannot read. Any number may listen.
@@ -21,7 +23,8 @@ signals:
 
 class Banner {
 public:
-    Banner(Ui::MainWindow& ui, QTimer& 时钟4);
+    // The strip's label 标签1, the input 编辑框11 and its push button 按钮16.
+    Banner(QLabel& 标签1, QLineEdit& 编辑框11, QPushButton& 按钮16, QTimer& 时钟4);
 
     // Replaces whatever scrolls with message behind a fresh lead-in and
     // empties the input 编辑框11, as the host's push does. The prize draw's call.
@@ -58,7 +61,8 @@ private:
     void resumeTicks();
 
     bool placed_ = false;
-    Ui::MainWindow& ui_;
+    QLabel& 标签1_;
+    QLineEdit& 编辑框11_;
     QTimer& 时钟4_;
     std::string text_;
     std::string message_;

@@ -4,9 +4,9 @@
 #include "gui/controls.h"
 #include "gui/messagebox.h"
 #include "gui/snapshot.h"
-#include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QPushButton>
 
 namespace {
 
@@ -21,10 +21,10 @@ QString snapshotFile(const QString& folder, std::int32_t n)
 
 } // namespace
 
-Snapshot::Snapshot(QWidget& mainWindow, Ui::MainWindow& ui)
+Snapshot::Snapshot(QWidget& mainWindow, QPushButton& 按钮18)
     : mainWindow_(mainWindow)
 {
-    QObject::connect(ui.按钮18, &QPushButton::clicked, ui.按钮18, [this] { 按钮18_clicked(); });
+    QObject::connect(&按钮18, &QPushButton::clicked, &按钮18, [this] { 按钮18_clicked(); });
 }
 
 void Snapshot::按钮18_clicked()

@@ -3,12 +3,13 @@
 // desktop, numbered by the snapshots of this run.
 #include <cstdint>
 
+class QPushButton;
 class QWidget;
-namespace Ui { class MainWindow; }
 
 class Snapshot {
 public:
-    Snapshot(QWidget& mainWindow, Ui::MainWindow& ui);
+    // 按钮18 takes the snapshot.
+    Snapshot(QWidget& mainWindow, QPushButton& 按钮18);
 
     void 按钮18_clicked();
 

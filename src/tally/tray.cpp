@@ -4,13 +4,13 @@
 #include "gui/tray.h"
 #include "gui/weburl.h"
 #include "gui/windows.h"
-#include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-Tray::Tray(QWidget& mainWindow, Ui::MainWindow& ui)
+Tray::Tray(QWidget& mainWindow)
     : trayAvailable(gui::systemTrayAvailable)
     , mainWindow_(mainWindow)
     , icon_(new QSystemTrayIcon(&mainWindow))
@@ -29,8 +29,6 @@ Tray::Tray(QWidget& mainWindow, Ui::MainWindow& ui)
         for (const gui::TrayEvent type : gui::trayEventTypes(reason))
             trayEvent(type);
     });
-    if (ui.panelsBuilt())
-        connectPortrait(*ui.图形按钮1);
 }
 
 void Tray::connectPortrait(QAbstractButton& portrait)

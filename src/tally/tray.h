@@ -7,7 +7,6 @@ class QMenu;
 class QAbstractButton;
 class QSystemTrayIcon;
 class QWidget;
-namespace Ui { class MainWindow; }
 
 // The author's contact page: opened by "联系作者" and by the portrait button.
 inline constexpr char contactAddress[] = "https://example.org/contact?account=20230345";
@@ -16,9 +15,9 @@ inline constexpr char16_t trayMenuName[] = u"托盘菜单";
 
 class Tray {
 public:
-    // The icon and the menu are children of the main window. Connects the
-    // contact page's portrait when the panels are built.
-    Tray(QWidget& mainWindow, Ui::MainWindow& ui);
+    // The icon and the menu are children of the main window. The contact
+    // page's portrait is connected when the panels are built.
+    explicit Tray(QWidget& mainWindow);
     // The portrait's click opens the contact address, as the menu's item does.
     void connectPortrait(QAbstractButton& portrait);
 

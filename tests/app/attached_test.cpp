@@ -3,11 +3,13 @@
 #include "app/mainwindow.h"
 #include "games/topupnotice.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -87,7 +89,7 @@ private slots:
 
     void catGameOpensOnceAndHidesTheMainWindow()
     {
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QCOMPARE(catWindows().size(), 1);
         QPointer<QWidget> cat = catWindows().first();
         QVERIFY(cat->isVisible());
@@ -95,7 +97,7 @@ private slots:
 
         // Brought back (through the tray on a desktop), a second click makes no copy.
         window_->show();
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QCOMPARE(catWindows().size(), 1);
         QCOMPARE(catWindows().first(), cat.data());
 
@@ -109,7 +111,7 @@ private slots:
     // window that ends the program.
     void openGameOutlivesTheMainWindow()
     {
-        window_->ui().按钮35->click();
+        support::control<QPushButton>(window_, "按钮35")->click();
         QWidget* cat = catWindows().first();
         QVERIFY(!cat->testAttribute(Qt::WA_QuitOnClose));
         window_->show();
@@ -136,13 +138,12 @@ private slots:
         QFETCH(bool, mainWindowInTray);
         QFETCH(bool, endsWithMainWindow);
         QFETCH(bool, endsWithNotice);
-        Ui::MainWindow& ui = window_->ui();
-        ui.单选框5->setChecked(true);
-        ui.按钮29->click();
+        support::control<QRadioButton>(window_, "单选框5")->setChecked(true);
+        support::control<QPushButton>(window_, "按钮29")->click();
         QPointer<TopUpNotice> notice = topUpNotice();
         QVERIFY(notice);
         if (shown) {
-            ui.按钮30->click();
+            support::control<QPushButton>(window_, "按钮30")->click();
             QVERIFY(notice->isVisible());
         }
         QCOMPARE(programEnds([&] { mainWindowInTray ? window_->hide() : (void)window_->close(); }), endsWithMainWindow);

@@ -209,7 +209,7 @@ private slots:
         QFETCH(QString, text);
         // Shown so that the settings pages take their final geometry.
         window_->show();
-        window_->ui().选择夹1->show();
+        control("选择夹1")->show();
         QWidget* w = control(name);
         QWidget* box = container == QLatin1String("MainWindow") ? window_ : control(container);
         QVERIFY(box->isAncestorOf(w));
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
 
         window_->show();
-        window_->ui().选择夹1->show();
+        control("选择夹1")->show();
         QVERIFY(control("滑块条1")->isVisible());
         QVERIFY(!control("按钮21")->isVisible());
         tabs->setCurrentIndex(3);

@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QKeySequenceEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -125,11 +126,11 @@ class OverlayControlTest : public QObject {
             click("按钮33");
         } else if (name == "wrong guess") {
             window_->buildPanels();
-            ui.单选框4->click();
-            gui::setText(ui.编辑框4, "5");
-            gui::setText(ui.编辑框3, "5");
+            control<QRadioButton>("单选框4")->click();
+            gui::setText(control("编辑框4"), "5");
+            gui::setText(control("编辑框3"), "5");
             click("按钮24");
-            gui::setText(ui.编辑框16, "3");
+            gui::setText(control("编辑框16"), "3");
             click("按钮27");
         } else {
             QFAIL(qPrintable("no change " + name));

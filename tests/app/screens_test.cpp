@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "gui/look.h"
 #include "gui/program.h"
+#include "support/mainform.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QTabBar>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -164,7 +166,7 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, shown);
         auto& ui = window_->ui();
-        ui.选择夹1标签->setCurrentIndex(tab);
+        support::control<QTabBar>(window_, "选择夹1标签")->setCurrentIndex(tab);
         for (const QString& name : clicks)
             click(qPrintable(name));
         // The guess panel is shown by a started game; here directly.
@@ -181,7 +183,7 @@ private slots:
         }
 
         // Back to the tally for the next picture.
-        ui.分组框19->hide();
+        support::control(window_, "分组框19")->hide();
         if (ui.按钮20->text() != QStringLiteral("更多设置"))
             click("按钮20");
         QVERIFY(redPixels(window_->grab().toImage(), totalsRect("编辑框1")) > 30);

@@ -26,6 +26,33 @@ int shownFace(const QLabel* box)
     return 0;
 }
 
+template <class T>
+T* find(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// The dice panel's controls and its opening button, found by name on the window.
+struct Controls {
+    explicit Controls(const QWidget& window)
+        : 按钮32(find<QPushButton>(window, "按钮32"))
+        , 按钮33(find<QPushButton>(window, "按钮33"))
+        , 按钮34(find<QPushButton>(window, "按钮34"))
+        , 分组框19(find<QWidget>(window, "分组框19"))
+        , 图片框3(find<QLabel>(window, "图片框3"))
+        , 图片框4(find<QLabel>(window, "图片框4"))
+        , 图片框5(find<QLabel>(window, "图片框5"))
+        , 图片框6(find<QLabel>(window, "图片框6"))
+    {
+    }
+    QPushButton *按钮32, *按钮33, *按钮34;
+    QWidget* 分组框19;
+    QLabel *图片框3, *图片框4, *图片框5, *图片框6;
+};
+
 } // namespace
 
 class DicePanelTest : public QObject {
@@ -45,7 +72,7 @@ private slots:
     // Nothing is loaded for a panel the host has not opened.
     void picturesWaitForThePanel()
     {
-        Ui::MainWindow& ui = window->ui();
+        const Controls ui(*window);
         for (QLabel* box : {ui.图片框3, ui.图片框4, ui.图片框5, ui.图片框6})
             QVERIFY(box->pixmap().isNull());
         ui.按钮32->click();
@@ -81,7 +108,7 @@ private slots:
         QFETCH(bool, covered);
         QFETCH(QString, caption);
         QFETCH(QList<int>, faces);
-        Ui::MainWindow& ui = window->ui();
+        const Controls ui(*window);
         ui.按钮32->click();
         for (int i = 0; i < clicks; ++i)
             QTest::mouseClick(ui.按钮33, Qt::LeftButton);
@@ -95,7 +122,7 @@ private slots:
     // 退出 on the cover closes the panel; 摇 骰 子 brings it back unchanged.
     void panelReopensAsItWasLeft()
     {
-        Ui::MainWindow& ui = window->ui();
+        const Controls ui(*window);
         ui.按钮32->click();
         QTest::mouseClick(ui.按钮33, Qt::LeftButton);
         QTest::mouseClick(ui.按钮33, Qt::LeftButton);

@@ -2,15 +2,15 @@
 // type, and answer each popup inside its modal loop. The limit's file lives in
 // a scratch run directory; the clock is fixed, so the draws are known.
 #include "app/mainwindow.h"
-#include "games/guessing.h"
+#include "games/guesspanel.h"
 #include "games/guessinglimitfile.h"
+#include "games/levelpanel.h"
 #include "gui/controls.h"
 #include "gui/listview.h"
 #include "gui/modalwatch.h"
 #include "gui/program.h"
 #include "support/files.h"
-#include "tally/panels.h"
-#include "ui_mainwindow.h"
+#include "support/mainform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,25 +46,57 @@ std::string gb(const QString& text)
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// The main form with the panel switch and the game, as the assembler wires them.
+// The two panels' controls, found by name.
+struct Controls {
+    template <class T = QWidget>
+    static T* find(const QWidget& window, const char* name)
+    {
+        return support::control<T>(&window, QString::fromUtf8(name));
+    }
+    explicit Controls(const QWidget& window)
+        : 选择夹2(find(window, "选择夹2"))
+        , 选择夹3(find(window, "选择夹3"))
+        , 单选框1(find<QRadioButton>(window, "单选框1"))
+        , 单选框2(find<QRadioButton>(window, "单选框2"))
+        , 单选框3(find<QRadioButton>(window, "单选框3"))
+        , 单选框4(find<QRadioButton>(window, "单选框4"))
+        , 编辑框4(find<QLineEdit>(window, "编辑框4"))
+        , 编辑框3(find<QLineEdit>(window, "编辑框3"))
+        , 编辑框16(find<QLineEdit>(window, "编辑框16"))
+        , 按钮22(find<QPushButton>(window, "按钮22"))
+        , 按钮24(find<QPushButton>(window, "按钮24"))
+        , 按钮25(find<QPushButton>(window, "按钮25"))
+        , 按钮26(find<QPushButton>(window, "按钮26"))
+        , 按钮27(find<QPushButton>(window, "按钮27"))
+        , 标签12(find<QLabel>(window, "标签12"))
+        , 超级列表框1(find<QTreeWidget>(window, "超级列表框1"))
+    {
+    }
+    QWidget *选择夹2, *选择夹3;
+    QRadioButton *单选框1, *单选框2, *单选框3, *单选框4;
+    QLineEdit *编辑框4, *编辑框3, *编辑框16;
+    QPushButton *按钮22, *按钮24, *按钮25, *按钮26, *按钮27;
+    QLabel* 标签12;
+    QTreeWidget* 超级列表框1;
+};
+
+// The level and guess panels on a window of the main window's size, wired
+// to each other as the panel table wires them.
 struct Board {
     explicit Board(const guessing::LimitFile& limitFile)
-        : panels(built(ui, window))
-        , game(ui, window, random, [] { return 0u; }, limitFile)
+        : levels(new LevelPanel(&window))
+        , game(*new GuessPanel(window, *levels, random, [] { return 0u; }, limitFile))
+        , ui(window)
     {
+        window.resize(269, 418);
         window.move(100, 200);
         window.show();
     }
-    static Ui::MainWindow& built(Ui::MainWindow& ui, QWidget& window)
-    {
-        ui.setupUi(&window);
-        return ui;
-    }
     QWidget window;
-    Ui::MainWindow ui;
-    Panels panels;
     text::Random random;
-    Guessing game;
+    LevelPanel* levels;
+    GuessPanel& game;
+    Controls ui;
 };
 
 // One popup as the host met it: its caption and text, and whether the guess
@@ -542,9 +577,9 @@ private slots:
         text::Random random;
         MainWindow window(catGame, random, gui::tickCount);
         window.show();
-        Ui::MainWindow& ui = window.ui();
-        ui.按钮20->click();
-        ui.按钮21->click();
+        support::control<QPushButton>(&window, "按钮20")->click();
+        support::control<QPushButton>(&window, "按钮21")->click();
+        const Controls ui(window);
         QPoint at;
         gui::ModalWatch watch([&](QWidget* popup) {
             at = popup->pos();
@@ -558,16 +593,21 @@ private slots:
 
     void leavingTheGameIsThePanelSwitch()
     {
-        Board board(files());
-        board.ui.按钮20->click();
-        board.ui.按钮21->click();
-        board.ui.单选框1->click();
-        board.ui.按钮24->click();
-        QVERIFY(!board.ui.选择夹3->isHidden());
-        board.ui.按钮23->click();
-        for (QWidget* panel : std::initializer_list<QWidget*>{board.ui.选择夹1, board.ui.选择夹2, board.ui.选择夹3})
-            QVERIFY(panel->isHidden());
-        QCOMPARE(gui::shownText(board.ui.按钮20), u("更多设置"));
+        cat::Game catGame;
+        text::Random random;
+        MainWindow window(catGame, random, [] { return 0u; });
+        window.show();
+        const auto button = [&](const char* name) { return support::control<QPushButton>(&window, name); };
+        button("按钮20")->click();
+        button("按钮21")->click();
+        const Controls ui(window);
+        ui.单选框1->click();
+        ui.按钮24->click();
+        QVERIFY(!ui.选择夹3->isHidden());
+        button("按钮23")->click();
+        for (const char* panel : {"选择夹1", "选择夹2", "选择夹3"})
+            QVERIFY(support::control(&window, panel)->isHidden());
+        QCOMPARE(gui::shownText(button("按钮20")), u("更多设置"));
     }
 };
 

@@ -1,7 +1,7 @@
 // The show-off prank as the host plays it on the prank panel: the mock login
 // with its notices, the three modes, the amount box's limit, and the fake
 // top-up notice shown with the typed amount and a sound.
-#include "games/prank.h"
+#include "games/prankpanel.h"
 #include "gui/controls.h"
 #include "support/mainform.h"
 #include "support/modal.h"
@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -39,18 +40,35 @@ QString amountOf(TopUpNotice* notice)
     return gui::shownText(notice->form().透明标签3);
 }
 
+// The prank panel's controls, found by name.
+struct Controls {
+    explicit Controls(const QWidget& panel)
+        : 按钮29(support::control<QPushButton>(&panel, "按钮29"))
+        , 按钮30(support::control<QPushButton>(&panel, "按钮30"))
+        , 编辑框17(support::control<QLineEdit>(&panel, "编辑框17"))
+        , 编辑框18(support::control<QLineEdit>(&panel, "编辑框18"))
+        , 编辑框19(support::control<QLineEdit>(&panel, "编辑框19"))
+        , 图片框2(support::control<QLabel>(&panel, "图片框2"))
+    {
+    }
+    QPushButton *按钮29, *按钮30;
+    QLineEdit *编辑框17, *编辑框18, *编辑框19;
+    QLabel* 图片框2;
+};
+
 } // namespace
 
 class PrankTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<support::MainForm> form;
-    std::unique_ptr<Prank> prank;
+    // The main window's stand-in, with the panel as its child.
+    std::unique_ptr<QWidget> window;
+    PrankPanel* prank = nullptr;
     int sounds = 0;
     QList<QUrl> opened;
 
-    Ui::MainWindow& ui() { return form->ui; }
-    QRadioButton* radio(const QString& name) { return support::control<QRadioButton>(&form->window, name); }
+    Controls ui() const { return Controls(*prank); }
+    QRadioButton* radio(const QString& name) { return support::control<QRadioButton>(prank, name); }
 
     // Clicks "开启装逼模式" with the radio named mode selected (none for ""),
     // closes every notice it opens with "确定" and returns their texts.
@@ -78,12 +96,13 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<support::MainForm>();
+        window = std::make_unique<QWidget>();
+        window->resize(269, 418);
         sounds = 0;
-        prank = std::make_unique<Prank>(form->window, form->ui, [this] { ++sounds; });
-        form->window.show();
-        ui().选择夹4->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form->window));
+        prank = new PrankPanel(*window, [this] { ++sounds; });
+        window->show();
+        prank->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     }
@@ -91,8 +110,7 @@ private slots:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         qDeleteAll(notices());
-        prank.reset();
-        form.reset();
+        window.reset();
     }
 
     void photoLoadsWithThePanel()
@@ -143,7 +161,7 @@ private slots:
         ui().编辑框19->setFocus();
         QCOMPARE(startMode(mode), shown);
         if (shown.size() == 2)
-            QTRY_COMPARE(form->window.focusWidget(), ui().编辑框17);
+            QTRY_COMPARE(window->focusWidget(), ui().编辑框17);
         QVERIFY(ui().图片框2->isVisible());
         QVERIFY(notices().isEmpty());
         QTest::keyClicks(ui().编辑框19, QStringLiteral("12345"));

@@ -27,7 +27,7 @@ struct UndoBoard : support::TallyBoard {
     TallyUndo undo;
 
     UndoBoard()
-        : undo(window, ui, tally, withTrayItems(trayMenu))
+        : undo(window, {ui.编辑框1, ui.编辑框2, ui.编辑框5, ui.编辑框6}, tally, withTrayItems(trayMenu))
     {
     }
 

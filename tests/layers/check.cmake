@@ -2,6 +2,9 @@
 # another subsystem along an edge not listed below. Layers, bottom up:
 # core <- gui <- forms (ui_*.h) <- subsystems <- app <- shell. Core includes
 # no Qt header at all. Project headers count in both spellings, "…" and <…>.
+# A form beside a folder's classes (src/games/dicepanel.ui) is that folder's
+# own: no other folder includes it. The main window's form is for the
+# assembler and the tally's view only.
 #   cmake -DSOURCE_DIR=<repository>/src -P check.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT SOURCE_DIR)
@@ -18,6 +21,9 @@ foreach(subsystem ${subsystems})
 endforeach()
 set(layer_app 4)
 set(layer_shell 5)
+
+# Who may include the main window's form (ui_mainwindow.h): folders and files.
+set(main_form_users app tally/tallyview.cpp tally/tallyview.h)
 
 # The only includes from one subsystem into another, each with its reason.
 set(allowed_edges
@@ -36,7 +42,21 @@ foreach(file ${files})
   set(own ${layer_${folder}})
   file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "include[ \t]*[\"<]ui_[^\">]*[\">]")
+    if(line MATCHES "include[ \t]*[\"<]ui_([^\">]*)\\.h[\">]")
+      set(form ${CMAKE_MATCH_1})
+      if(EXISTS ${SOURCE_DIR}/${folder}/${form}.ui)
+        continue()
+      endif()
+      file(GLOB owners RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/${form}.ui)
+      if(owners)
+        string(REGEX MATCH "^[^/]+" owner "${owners}")
+        string(APPEND faults "  src/${file}: '${folder}' may not include the form of '${owner}' (src/${owners}): ${line}\n")
+        continue()
+      endif()
+      if(form STREQUAL "mainwindow" AND NOT folder IN_LIST main_form_users AND NOT file IN_LIST main_form_users)
+        string(APPEND faults "  src/${file}: the main window's form is for ${main_form_users} only: ${line}\n")
+        continue()
+      endif()
       set(target forms)
     elseif(line MATCHES "include[ \t]*[\"<]([^\"<>/]+)/")
       set(target ${CMAKE_MATCH_1})

@@ -8,6 +8,8 @@ set(plants
   "overlay/overlayserver.cpp|#include <tally/banner.h>|the subsystem 'overlay' may not include from 'tally'"
   "gui/controls.cpp|#include <tally/banner.h>|includes from the higher layer 'tally'"
   "core/text.cpp|#include <QString>|core includes no Qt"
+  "skin/skinpage.cpp|#include \"ui_dicepanel.h\"|'skin' may not include the form of 'games'"
+  "tally/banner.cpp|#include <ui_mainwindow.h>|the main window's form is for"
 )
 set(failures "")
 foreach(plant ${plants})

@@ -96,9 +96,11 @@ private slots:
         runPass();
 
         Ui::MainWindow& ui = window.ui();
+        const QWidget* slider = window.findChild<QWidget*>(QStringLiteral("滑块条1"));
+        QVERIFY(slider);
         QCOMPARE(window.palette().color(QPalette::Window), expected(skin::Window, adjustment));
         QCOMPARE(ui.按钮20->palette().color(QPalette::Button), expected(skin::Button, adjustment));
-        QCOMPARE(ui.滑块条1->palette().color(QPalette::Highlight), expected(skin::Highlight, adjustment));
+        QCOMPARE(slider->palette().color(QPalette::Highlight), expected(skin::Highlight, adjustment));
         // The red totals and captions and the pink row captions are set by role
         // on their controls: Qt keeps those roles and turns the rest.
         QCOMPARE(ui.编辑框1->palette().color(QPalette::Text), QColor(Qt::red));

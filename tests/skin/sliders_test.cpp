@@ -5,7 +5,7 @@
 #include "gui/program.h"
 #include "shell/skinlocation.h"
 #include "skin/applyskin.h"
-#include "skin/sliders.h"
+#include "skin/skinpage.h"
 #include "support/mainform.h"
 
 #include <QApplication>
@@ -34,12 +34,17 @@ Step drag(int slider, int position) { return {Step::Drag, slider, position}; }
 Step key(int slider, Qt::Key key) { return {Step::Key, slider, key}; }
 Step set(int slider, int position) { return {Step::Set, slider, position}; }
 
-// The skin page's sliders alone, with apply skin recorded.
-struct Page : support::MainForm {
+// The skin page alone, with apply skin recorded.
+struct Page {
     Calls calls;
-    SkinSliders sliders{ui, [this](std::int32_t h, std::int32_t s, std::int32_t b) { calls.append({h, s, b}); }};
+    QWidget window;
+    SkinPage* page = new SkinPage(&window);
 
-    QSlider* slider(int number) { return std::array{ui.滑块条1, ui.滑块条2, ui.滑块条3}[number - 1]; }
+    Page()
+    {
+        page->setApplySkin([this](std::int32_t h, std::int32_t s, std::int32_t b) { calls.append({h, s, b}); });
+    }
+    QSlider* slider(int number) { return support::control<QSlider>(page, QStringLiteral("滑块条%1").arg(number)); }
 };
 
 // The engine's pass runs on the next turn of the event loop, the widgets
@@ -119,8 +124,7 @@ private slots:
     {
         Page page;
         page.window.show();
-        page.ui.选择夹1->show();
-        QSlider* hue = page.ui.滑块条1;
+        QSlider* hue = page.slider(1);
         QStyleOptionSlider option;
         option.initFrom(hue);
         option.orientation = hue->orientation();
@@ -144,10 +148,10 @@ private slots:
     void keysStepTheSliders()
     {
         Page page;
-        QTest::keyClick(page.ui.滑块条1, Qt::Key_Right);
-        QTest::keyClick(page.ui.滑块条1, Qt::Key_PageUp);
-        QTest::keyClick(page.ui.滑块条2, Qt::Key_PageUp);
-        QTest::keyClick(page.ui.滑块条3, Qt::Key_Right);
+        QTest::keyClick(page.slider(1), Qt::Key_Right);
+        QTest::keyClick(page.slider(1), Qt::Key_PageUp);
+        QTest::keyClick(page.slider(2), Qt::Key_PageUp);
+        QTest::keyClick(page.slider(3), Qt::Key_Right);
         QCOMPARE(page.calls, (Calls{{-179, 0, 0}, {-178, 0, 0}, {2, 6, 0}, {2, 6, 2}}));
     }
 
@@ -240,7 +244,8 @@ private slots:
                  engineBeside ? runDirectory.filePath(QStringLiteral("SkinH_EL.dll")) : QString::fromStdString(written));
 
         const QPalette before = QApplication::palette();
-        window.ui().滑块条1->setSliderPosition(window.ui().滑块条1->value() + 90);
+        QSlider* hue = support::control<QSlider>(&window, "滑块条1");
+        hue->setSliderPosition(hue->value() + 90);
         runPass();
         QCOMPARE(QApplication::palette() != before, engineBeside);
     }
@@ -256,7 +261,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ui().按钮20->click();
-        QSlider* hue = window.ui().滑块条1;
+        QSlider* hue = support::control<QSlider>(&window, "滑块条1");
         QVERIFY(hue->isVisible());
 
         QStyleOptionSlider option;

@@ -8,9 +8,9 @@
 
 namespace support {
 
-// The main window's controls, its form and its panels both built, on a plain
-// widget with no subsystem attached. A base or first member, so a subsystem under
-// test can be constructed on ui.
+// The main window's controls as its form builds them, on a plain widget with
+// no subsystem attached and no panel. A base or first member, so a subsystem
+// under test can be constructed on its controls.
 struct MainForm {
     MainForm() { ui.setupUi(&window); }
 

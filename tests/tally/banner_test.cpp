@@ -22,7 +22,7 @@ struct Board : support::MainForm {
     QTimer 时钟4;
     Banner banner;
 
-    Board() : banner(ui, 时钟4)
+    Board() : banner(*ui.标签1, *ui.编辑框11, *ui.按钮16, 时钟4)
     {
         时钟4.setInterval(500);
         window.show();

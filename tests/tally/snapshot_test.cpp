@@ -13,7 +13,7 @@ namespace {
 struct Board : support::MainForm {
     Snapshot snapshot;
 
-    Board() : snapshot(window, ui) { window.show(); }
+    Board() : snapshot(window, *ui.按钮18) { window.show(); }
     // The snapshot copies what the screen shows, so the window must have been painted.
     void click()
     {

@@ -2,6 +2,7 @@
 #include "support/mainform.h"
 #include "tally/tray.h"
 
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QScreen>
@@ -16,7 +17,7 @@ namespace {
 struct Board : support::MainForm {
     Tray tray;
 
-    Board() : tray(window, ui)
+    Board() : tray(window)
     {
         window.setWindowIcon(QIcon(QStringLiteral(":/pictures/heart.png")));
         tray.install();
@@ -155,7 +156,9 @@ void TrayTest::contactLinkFromMenuAndPortrait()
     Board board;
     board.window.show();
     board.tray.menu().actions().at(1)->trigger();
-    QTest::mouseClick(board.ui.图形按钮1, Qt::LeftButton);
+    QPushButton portrait(&board.window);
+    board.tray.connectPortrait(portrait);
+    QTest::mouseClick(&portrait, Qt::LeftButton);
 
     const QUrl contact(QString::fromLatin1(contactAddress));
     QCOMPARE(opened, (QList<QUrl>{contact, contact}));

@@ -1,22 +1,26 @@
 #pragma once
-// The dice roller on the dice panel 分组框19. Each click on 按钮33 throws the
+// The dice panel 分组框19 with its roller. Each click on 按钮33 throws the
 // three dice and alternately takes the cover 图片框6 away ("开始") or puts
 // it back ("轮回"). Its state is only the caption, the cover's visibility
 // and the three pictures, so the panel reopens as it was left.
 #include "core/dice.h"
 #include "core/text.h"
 
+#include <QGroupBox>
+
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
-namespace Ui { class MainWindow; }
+namespace Ui { class DicePanel; }
 
-class Dice {
+class DicePanel : public QGroupBox {
 public:
     // Every throw seeds random from clock. The pictures are loaded when the
     // panel is first shown, not before.
-    Dice(Ui::MainWindow& ui, text::Random& random, text::Clock clock);
+    DicePanel(QWidget* parent, text::Random& random, text::Clock clock);
+    ~DicePanel() override;
 
     void 按钮33_clicked();
 
@@ -28,7 +32,7 @@ private:
     void loadDesignPictures();
     std::array<QLabel*, 3> dice() const;
 
-    Ui::MainWindow& ui_;
+    std::unique_ptr<Ui::DicePanel> ui_;
     text::Random& random_;
     text::Clock clock_;
     bool loaded_ = false;

@@ -1,16 +1,25 @@
-// The overlay panels: what each panel button shows or hides, the caption and
-// tip of 按钮20, and the lower rows staying reachable under any panel.
+// The overlay panels: built from the panel table at the settings panel's first
+// opening, what each panel button shows or hides, the caption and tip of
+// 按钮20, and the lower rows staying reachable under any panel.
 #include "app/mainwindow.h"
 #include "gui/program.h"
 #include "support/mainform.h"
-#include "ui_mainwindowpanels.h"
+#include "tally/tray.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 class PanelsTest : public QObject {
     Q_OBJECT
+public slots:
+    // Receives the addresses the program asks the desktop to open.
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+private:
+    QList<QUrl> opened_;
 
     cat::Game catGame_;
     text::Random random_;
@@ -53,22 +62,21 @@ private slots:
         const QList<QWidget*> formControls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 
         support::control<QPushButton>(&window, "按钮20")->click();
-        // Above every control of the window, in the order they stack in.
+        // One panel a row, above every control of the window, in the order
+        // they stack in; the program's panels first, any added later above them.
         const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        QCOMPARE(children.size(), formControls.size() + panels.size());
+        QCOMPARE(children.size(), formControls.size() + qsizetype(panelRows().size()));
         QCOMPARE(children.mid(0, formControls.size()), formControls);
         for (qsizetype i = 0; i < panels.size(); ++i)
             QCOMPARE(children[formControls.size() + i]->objectName(), panels[i]);
         QVERIFY(support::control(&window, "选择夹1")->isVisible());
         QCOMPARE(support::control(&window, "编辑框16")->font(), window.font());
-        // Every control of the panels' form, in whatever panel, lives on in the window.
-        QWidget holder;
-        Ui::MainWindowPanels form;
-        form.setupUi(&holder);
-        for (const QWidget* formControl : holder.findChildren<QWidget*>()) {
-            const QString name = formControl->objectName();
-            if (!name.isEmpty() && !name.startsWith("qt_"))
-                QVERIFY2(window.findChild<QWidget*>(name), qPrintable(name));
+        // Every button a row names is there to connect.
+        for (const PanelRow& row : panelRows()) {
+            for (const char16_t* button : {row.opening, row.closing}) {
+                if (button)
+                    QVERIFY2(window.findChild<QPushButton*>(QString::fromUtf16(button)), qPrintable(QString::fromUtf16(button)));
+            }
         }
 
         // The panels' buttons work once built; building twice changes nothing.
@@ -144,12 +152,23 @@ private slots:
         QCOMPARE(settingsButton->toolTip(), tip);
     }
 
+    // The contact page's portrait opens the author's address, as the tray's item does.
+    void portraitOpensTheContact()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        QTest::mouseClick(control("按钮20"), Qt::LeftButton);
+        support::control<QTabBar>(window_, "选择夹1标签")->setCurrentIndex(2);
+        QTest::mouseClick(control("图形按钮1"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(opened_, QList<QUrl>{QUrl(QString::fromLatin1(contactAddress))});
+    }
+
     // The games page's buttons are reached by a real click on the shown page.
     void gamesPageByMouse()
     {
         QTest::mouseClick(control("按钮20"), Qt::LeftButton);
         QCOMPARE(visiblePanels(), QStringList{"选择夹1"});
-        window_->ui().选择夹1标签->setCurrentIndex(3);
+        support::control<QTabBar>(window_, "选择夹1标签")->setCurrentIndex(3);
         QTest::mouseClick(control("按钮32"), Qt::LeftButton);
         QCOMPARE(visiblePanels(), (QStringList{"选择夹1", "分组框19"}));
         // The dice panel's "退出" sits on the cover and is clickable there.
@@ -175,7 +194,7 @@ private slots:
         QFETCH(QString, closing);
         QApplication::setActiveWindow(window_);
         QVERIFY(QTest::qWaitForWindowActive(window_));
-        window_->ui().选择夹1标签->setCurrentIndex(3);
+        support::control<QTabBar>(window_, "选择夹1标签")->setCurrentIndex(3);
         for (const QString& name : opening)
             qobject_cast<QPushButton*>(control(name))->click();
         control(closing)->setFocus();
@@ -190,7 +209,7 @@ private slots:
     void tallyUnderPanels()
     {
         QTest::mouseClick(control("按钮20"), Qt::LeftButton);
-        window_->ui().选择夹1标签->setCurrentIndex(3);
+        support::control<QTabBar>(window_, "选择夹1标签")->setCurrentIndex(3);
         QTest::mouseClick(control("按钮32"), Qt::LeftButton);
         QTest::mouseClick(control("按钮2"), Qt::LeftButton);
         QTest::mouseClick(control("按钮14"), Qt::LeftButton);

@@ -1,22 +1,24 @@
 #pragma once
-// The show-off prank on the prank panel 选择夹4: a mock login, three show-off
-// modes and the fake top-up notice with the amount the host typed and a coin
-// sound. Hiding and showing the panel is the panels' business.
+// The prank panel 选择夹4 with the show-off prank: a mock login, three
+// show-off modes and the fake top-up notice with the amount the host typed
+// and a coin sound. Hiding and showing the panel is the panels' business.
 #include "games/topupnotice.h"
 
+#include <QFrame>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
-class QWidget;
-namespace Ui { class MainWindow; }
+namespace Ui { class PrankPanel; }
 
-class Prank {
+class PrankPanel : public QFrame {
 public:
-    // mainWindow is the login notices' opener; playTopUpSound starts the
-    // top-up sound and returns at once. The prank photo is loaded when the
-    // panel is first shown.
-    Prank(QWidget& mainWindow, Ui::MainWindow& ui, std::function<void()> playTopUpSound);
+    // parent, the main window, is the login notices' opener; playTopUpSound
+    // starts the top-up sound and returns at once. The prank photo is loaded
+    // when the panel is first shown.
+    PrankPanel(QWidget& parent, std::function<void()> playTopUpSound);
+    ~PrankPanel() override;
 
     // "开启装逼模式": the login check, then the chosen mode.
     void 按钮29_clicked();
@@ -37,7 +39,7 @@ private:
     TopUpNotice* openNotice(TopUpNotice::Level level);
 
     QWidget& mainWindow_;
-    Ui::MainWindow& ui_;
+    std::unique_ptr<Ui::PrankPanel> ui_;
     std::function<void()> playTopUpSound_;
     // Not owned: a notice is destroyed when closed, or with the program's
     // other windows at the end.
