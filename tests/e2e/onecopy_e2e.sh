@@ -46,9 +46,12 @@ import -window root "$artifacts/onecopy_forward.png"
 
 kill -9 "$program"
 wait "$program" 2>/dev/null || true
+wait_for 50 bash -c '! xdotool search --onlyvisible --name "^Vorlix - " >/dev/null 2>&1' \
+  || fail "the killed copy's window stayed"
 (cd "$work" && exec ./vorlix) 2>>"$work/stderr" &
 program=$!
-sleep 2
+# Its window is a new one: the killed copy's id may come back or not.
+wait_for 200 find_window || fail "no main window after the killed copy's start"
 running "$program" || fail "the start after a killed copy ended at once"
 close_main_window
 expect_exit_zero "closing the window after the killed copy's start"

@@ -29,6 +29,7 @@ close_main_window() {
     fi
     wait_for 30 bash -c "! kill -0 $program 2>/dev/null" && return 0
   done
+  return 0 # whoever waits for the end says that it did not come
 }
 
 # Waits up to 10 s for the program to end after $1 (what ended it) and fails
