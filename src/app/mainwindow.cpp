@@ -101,13 +101,13 @@ MainWindow::~MainWindow()
 
 // Every panel opens from the settings panel, so they are built, with the
 // games and sliders on them, when it first opens.
-void MainWindow::buildPanels()
+void MainWindow::buildPanels(std::span<const PanelRow> rows)
 {
     if (panels_.built())
         return;
     panels_.build(PanelNeeds{*this, random_, clock_, skinEnginePath_, overlay_, tray_, [this] { topUpSound_.play(); },
                              [this] { panels_.按钮20_clicked(); }},
-                  panelRows());
+                  rows);
     if (auto* 按钮35 = findChild<QPushButton*>(QStringLiteral("按钮35")))
         connect(按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
 }

@@ -55,10 +55,10 @@ public:
     PkControl& pk() { return pk_; }
     GuideMenu& guide() { return guide_; }
 
-    // Builds the overlay panels with the games and sliders on them; the
-    // settings panel's first opening does, so the start-up does not pay for
-    // them. Once only.
-    void buildPanels();
+    // Builds the overlay panels of rows with the games and sliders on them;
+    // the settings panel's first opening does, so the start-up does not pay
+    // for them. Once only; rows outlive the window.
+    void buildPanels(std::span<const PanelRow> rows = panelRows());
 
 protected:
     void changeEvent(QEvent* event) override;

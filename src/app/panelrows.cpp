@@ -17,7 +17,7 @@ std::span<const PanelRow> panelRows()
 {
     static const PanelRow rows[] = {
         // 选择夹1, the settings panel: 按钮20 opens and closes it.
-        {{2, 32}, nullptr, nullptr, true, [](PanelNeeds& needs) -> QWidget* {
+        {.place = {2, 32}, .build = [](PanelNeeds& needs) -> QWidget* {
              auto* panel = new SettingsPanel(&needs.window);
              panel->skinPage().setApplySkin(
                  [path = needs.skinEnginePath](std::int32_t hue, std::int32_t saturation, std::int32_t brightness) {
@@ -27,13 +27,13 @@ std::span<const PanelRow> panelRows()
              return panel;
          }},
         // 选择夹2, the guessing game's levels: its "退出游戏" closes the settings.
-        {{2, -3}, u"按钮21", nullptr, true, [](PanelNeeds& needs) -> QWidget* {
+        {.place = {2, -3}, .opening = u"按钮21", .build = [](PanelNeeds& needs) -> QWidget* {
              auto* panel = new LevelPanel(&needs.window);
              panel->exited = needs.closeSettings;
              return panel;
          }},
         // 选择夹3, the guessing game itself, started from its levels.
-        {{2, 0}, nullptr, nullptr, true, [](PanelNeeds& needs) -> QWidget* {
+        {.place = {2, 0}, .build = [](PanelNeeds& needs) -> QWidget* {
              const QString run = gui::runDirectory();
              auto* panel = new GuessPanel(needs.window, needs.panel<LevelPanel>(), needs.random, needs.clock,
                                           guessing::LimitFile(run, gui::configDirectory(), gui::isSystemFolder(run)));
@@ -43,11 +43,12 @@ std::span<const PanelRow> panelRows()
              return panel;
          }},
         // 选择夹4, the show-off prank.
-        {{1, 2}, u"按钮28", u"按钮31", true, [](PanelNeeds& needs) -> QWidget* {
+        {.place = {1, 2}, .opening = u"按钮28", .closing = u"按钮31", .build = [](PanelNeeds& needs) -> QWidget* {
              return new PrankPanel(needs.window, needs.playTopUpSound);
          }},
         // 分组框19, the dice: they stay over the tally when the settings close.
-        {{0, 0}, u"按钮32", u"按钮34", false, [](PanelNeeds& needs) -> QWidget* {
+        {.place = {0, 0}, .opening = u"按钮32", .closing = u"按钮34", .closesWithSettings = false,
+         .build = [](PanelNeeds& needs) -> QWidget* {
              auto* panel = new DicePanel(&needs.window, needs.random, needs.clock);
              panel->thrown = [&overlay = needs.overlay](const dice::Faces& faces) {
                  overlay.showCard(overlaycards::dice(faces));

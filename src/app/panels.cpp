@@ -1,9 +1,23 @@
 #include "app/panels.h"
 
+#include "app/settingspanel.h"
+#include "games/gamespage.h"
 #include "gui/controls.h"
 
 #include <QApplication>
 #include <QPushButton>
+
+namespace {
+
+// A game added to the games page: its opening button, in the page's first free place.
+void addGamesPageButton(PanelNeeds& needs, const PanelRow& row)
+{
+    const QString name = QString::fromUtf16(row.opening);
+    if (!needs.panel<SettingsPanel>().gamesPage().addButton(name, QString::fromUtf16(row.openingCaption)))
+        qWarning("no free place on the games page for %s", qPrintable(name));
+}
+
+} // namespace
 
 Panels::Panels(QPushButton& 按钮20, std::function<void()> buildPanels)
     : 按钮20_(按钮20)
@@ -30,6 +44,10 @@ void Panels::build(PanelNeeds needs, std::span<const PanelRow> rows)
         panels_.push_back({panel, &row});
     }
     // Once all are built: a button may lie on any panel.
+    for (const Built& each : panels_) {
+        if (each.row->openingCaption)
+            addGamesPageButton(needs, *each.row);
+    }
     for (const Built& each : panels_) {
         QWidget* panel = each.panel;
         if (each.row->opening)

@@ -52,12 +52,15 @@ struct PanelRow {
     // Its top left corner in the main window.
     QPoint place;
     // The button on a panel above that shows it; none: its game shows it.
-    const char16_t* opening;
+    const char16_t* opening = nullptr;
+    // For a game added to the games page: the caption of its opening button,
+    // which the page makes in its first free place. None: a form has it.
+    const char16_t* openingCaption = nullptr;
     // Its own button that hides it; none: it has none.
-    const char16_t* closing;
+    const char16_t* closing = nullptr;
     // Hidden when the settings panel closes (关闭设置, 退出游戏).
-    bool closesWithSettings;
-    QWidget* (*build)(PanelNeeds& needs);
+    bool closesWithSettings = true;
+    QWidget* (*build)(PanelNeeds& needs) = nullptr;
 };
 
 // The program's panels, bottom up; the first is the settings panel.

@@ -29,6 +29,11 @@ SkinPage& SettingsPanel::skinPage()
     return *ui_->皮肤设置页;
 }
 
+GamesPage& SettingsPanel::gamesPage()
+{
+    return *ui_->小游戏页;
+}
+
 QAbstractButton& SettingsPanel::portrait()
 {
     return *ui_->图形按钮1;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class GamesPage;
 class QAbstractButton;
 class SkinPage;
 namespace Ui { class SettingsPanel; }
@@ -16,6 +17,7 @@ public:
     ~SettingsPanel() override;
 
     SkinPage& skinPage();
+    GamesPage& gamesPage();
     // 图形按钮1 on the contact page.
     QAbstractButton& portrait();
 

@@ -6,12 +6,19 @@
 
 #include <memory>
 
+class QPushButton;
 namespace Ui { class GamesPage; }
 
 class GamesPage : public QWidget {
 public:
     explicit GamesPage(QWidget* parent = nullptr);
     ~GamesPage() override;
+
+    // A button for a game beyond the page's own, named name, in the page's
+    // first free place: the grid of its buttons (the columns of 按钮21, 按钮28
+    // and 按钮32, rows as far apart as 按钮21 and 按钮35), row by row, as far
+    // down as its background reaches. None when every place is taken.
+    QPushButton* addButton(const QString& name, const QString& caption);
 
 private:
     std::unique_ptr<Ui::GamesPage> ui_;

@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFrame>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 class PanelsTest : public QObject {
     Q_OBJECT
@@ -84,6 +88,49 @@ private slots:
         support::control<QPushButton>(&window, "按钮21")->click();
         QVERIFY(support::control(&window, "选择夹2")->isVisible());
         QCOMPARE(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly), children);
+    }
+
+    // A game added to the games page: its row names the opening button and
+    // its caption, the page makes the button in its first free place, the
+    // button shows the panel and 关闭设置 hides it again.
+    void addedGameOpensFromTheGamesPage()
+    {
+        std::vector<PanelRow> rows(panelRows().begin(), panelRows().end());
+        const auto plainPanel = [](PanelNeeds& needs) -> QWidget* {
+            auto* panel = new QFrame(&needs.window);
+            panel->setObjectName(QStringLiteral("面板%1").arg(needs.built.size()));
+            panel->hide();
+            return panel;
+        };
+        const qsizetype first = rows.size();
+        rows.push_back({.place = {2, 0}, .opening = u"按钮甲", .openingCaption = u"转 盘", .build = plainPanel});
+        rows.push_back({.place = {2, 0}, .opening = u"按钮乙", .openingCaption = u"抽 签", .build = plainPanel});
+        MainWindow window(catGame_, random_, gui::tickCount);
+        window.buildPanels(rows);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        support::control<QPushButton>(&window, "按钮20")->click();
+        support::control<QTabBar>(&window, "选择夹1标签")->setCurrentIndex(3);
+
+        QWidget* page = support::control(&window, "小游戏页");
+        const QList<std::pair<const char*, QRect>> places{
+            {"按钮21", {10, 30, 75, 25}}, {"按钮28", {97, 30, 75, 25}}, {"按钮32", {185, 30, 75, 25}},
+            {"按钮35", {10, 65, 75, 25}}, {"按钮甲", {97, 65, 75, 25}}, {"按钮乙", {185, 65, 75, 25}}};
+        for (const auto& [name, place] : places) {
+            auto* button = support::control<QPushButton>(page, name);
+            QCOMPARE(button->geometry(), place);
+            QVERIFY2(button->isVisible(), name);
+        }
+        QCOMPARE(support::control<QPushButton>(page, "按钮甲")->text(), QStringLiteral("转 盘"));
+
+        QWidget* added = support::control(&window, QStringLiteral("面板%1").arg(first));
+        QWidget* other = support::control(&window, QStringLiteral("面板%1").arg(first + 1));
+        QTest::mouseClick(support::control(page, "按钮甲"), Qt::LeftButton);
+        QVERIFY(added->isVisible());
+        QVERIFY(!other->isVisible());
+        QCOMPARE(added->pos(), QPoint(2, 0));
+        support::control<QPushButton>(&window, "按钮20")->click();
+        QVERIFY(!added->isVisible());
     }
 
     // Each step clicks the named button; "show X" stands for another part of the
