@@ -92,10 +92,11 @@ private slots:
 
     // A game added to the games page: its row names the opening button and
     // its caption, the page makes the button in its first free place, the
-    // button shows the panel and 关闭设置 hides it again.
+    // button shows the panel and 关闭设置 hides it again. Over the settings
+    // panel alone, so the places do not hang on the program's other rows.
     void addedGameOpensFromTheGamesPage()
     {
-        std::vector<PanelRow> rows(panelRows().begin(), panelRows().end());
+        std::vector<PanelRow> rows{panelRows().front()};
         const auto plainPanel = [](PanelNeeds& needs) -> QWidget* {
             auto* panel = new QFrame(&needs.window);
             panel->setObjectName(QStringLiteral("面板%1").arg(needs.built.size()));
