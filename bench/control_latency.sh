@@ -52,8 +52,10 @@ def add():
 def report(name, results):
     times = [t for t, status in results if status == 200]
     refused = len(results) - len(times)
+    slowest = sorted(times)[-10:]
     print(f"{name}: {len(times)} adds, median {statistics.median(times):.2f} ms, "
-          f"worst {max(times):.2f} ms, refused {refused}")
+          f"worst {max(times):.2f} ms, refused {refused}; the ten slowest "
+          + " ".join(f"{t:.1f}" for t in slowest))
 
 # Sequential, each at least 1/45 s after the one before: under the limit of
 # 50 in any second, with no catching up after a slow answer.

@@ -57,6 +57,19 @@ bool possibleTally(const TallyState& state)
 
 TallyStore::TallyStore(QString file)
     : file_(std::move(file))
+    , saver_(
+          [file = file_](const std::string& bytes) {
+              return QDir().mkpath(QFileInfo(file).absolutePath())
+                  && gui::saveFile(file, [&](QIODevice& out) {
+                         return out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+                     });
+          },
+          [this](bool written) {
+              if (written)
+                  return;
+              writeFailed_ = true;
+              QMetaObject::invokeMethod(&spacing_, [this] { reportFailure(); }, Qt::QueuedConnection);
+          })
 {
     spacing_.setSingleShot(true);
     spacing_.setInterval(writeSpacingMs);
@@ -130,10 +143,12 @@ void TallyStore::spacingPassed()
 
 void TallyStore::writePending()
 {
-    if (!pending_)
-        return;
-    pending_ = false;
-    write(false);
+    if (pending_) {
+        pending_ = false;
+        write(false);
+    }
+    saver_.finish();
+    reportFailure();
 }
 
 void TallyStore::close()
@@ -143,19 +158,23 @@ void TallyStore::close()
     pending_ = false;
     spacing_.stop();
     write(true);
+    saver_.finish();
+    // Nobody is left to tell at the end.
+    writeFailed_ = false;
     listening_.leave();
     following_ = false;
 }
 
-bool TallyStore::write(bool closed)
+void TallyStore::write(bool closed)
 {
-    const std::string bytes = tallyfile::encode({closed, tally::toFields(last_)});
-    const bool written = QDir().mkpath(QFileInfo(file_).absolutePath())
-        && gui::saveFile(file_, [&](QIODevice& out) { return out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()); });
-    if (!written && !failed_ && !closed) {
-        failed_ = true;
-        gui::messageBox(gui::encode(QStringLiteral("比分无法保存到 %1，程序意外退出时比分将无法恢复。").arg(QDir::toNativeSeparators(file_))),
-                        gui::ErrorIcon, gui::encode(QStringLiteral("Vorlix")));
-    }
-    return written;
+    saver_.save(tallyfile::encode({closed, tally::toFields(last_)}));
+}
+
+void TallyStore::reportFailure()
+{
+    if (!writeFailed_.exchange(false) || failed_)
+        return;
+    failed_ = true;
+    gui::messageBox(gui::encode(QStringLiteral("比分无法保存到 %1，程序意外退出时比分将无法恢复。").arg(QDir::toNativeSeparators(file_))),
+                    gui::ErrorIcon, gui::encode(QStringLiteral("Vorlix")));
 }

@@ -4,11 +4,14 @@
 // file closed. A change after a quiet spell is written at once; the changes
 // that follow it within the spacing are written together when it has passed.
 // A file that was left open means the last run ended uncleanly; resumeTally()
-// offers its tally back.
+// offers its tally back. The writes run on a thread of their own.
 #include "core/tallymodel.h"
+#include "history/savethread.h"
 
 #include <QString>
 #include <QTimer>
+
+#include <atomic>
 
 
 class TallyStore {
@@ -44,9 +47,10 @@ public:
     // routines). The store outlives the tally: it keeps the last state it saw.
     void follow(tally::Model& tally, bool writeNow);
 
-    // Whether a change waits for its write.
+    // Whether a change waits for the spacing to pass.
     bool pending() const { return pending_; }
-    // Writes a waiting change now.
+    // Writes a waiting change now and returns once every write is on disk,
+    // a failure reported.
     void writePending();
     // Writes the tally as last seen and marks the file closed.
     void close();
@@ -57,9 +61,11 @@ public:
     static QString defaultFile();
 
 private:
-    bool write(bool closed);
+    void write(bool closed);
     void changed(const TallyState& state);
     void spacingPassed();
+    // On the window's thread, once a write has failed.
+    void reportFailure();
 
     QString file_;
     TallyState last_;
@@ -69,4 +75,8 @@ private:
     bool pending_ = false;
     // Runs for writeSpacingMs after each write.
     QTimer spacing_;
+    // Set by the save thread, cleared once reported.
+    std::atomic<bool> writeFailed_ = false;
+    // Last: its thread ends before what it reports to goes.
+    SaveThread saver_;
 };

@@ -95,6 +95,7 @@ void FullDiskTest::tallyKeptAndReported()
     support::TallyBoard board;
     TallyStore store(path);
     store.follow(board.tally, true);
+    store.writePending();
     const QByteArray good = readFile(path);
     QCOMPARE(tallyfile::decode(good.toStdString()).outcome, tallyfile::Outcome::Read);
 

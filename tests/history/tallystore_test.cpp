@@ -70,6 +70,7 @@ void TallyStoreTest::fileAfterChanges()
     // follow it wait for the spacing and are written together.
     board.click("按钮7");
     QVERIFY(!store.pending());
+    store.writePending(); // the write under way, on its thread
     QCOMPARE(decodedFile(path).saved.fields[2], "1314");
     for (const char* button : {"按钮2", "按钮12"})
         board.click(button);
@@ -78,6 +79,7 @@ void TallyStoreTest::fileAfterChanges()
     QVERIFY(store.pending());
     QCOMPARE(decodedFile(path).saved.fields[2], "1314");
     QTRY_VERIFY(!store.pending());
+    store.writePending();
 
     const tallyfile::Decoded decoded = decodedFile(path);
     QCOMPARE(decoded.outcome, tallyfile::Outcome::Read);
@@ -94,6 +96,7 @@ void TallyStoreTest::fileAfterChanges()
     QTest::qWait(2 * TallyStore::writeSpacingMs);
     board.click("按钮9");
     QVERIFY(!store.pending());
+    store.writePending();
     QCOMPARE(decodedFile(path).saved.fields[3], "209");
 }
 
@@ -159,6 +162,7 @@ void TallyStoreTest::changeBeforeFollowing()
     TallyStore store(path);
     board.click("按钮2");
     QCOMPARE(resumeTally(store, board.tally), false);
+    store.writePending();
 
     const tallyfile::Decoded decoded = decodedFile(path);
     QCOMPARE(decoded.outcome, tallyfile::Outcome::Read);
