@@ -106,7 +106,7 @@ void MainWindow::buildPanels(std::span<const PanelRow> rows)
     if (panels_.built())
         return;
     panels_.build(PanelNeeds{*this, random_, clock_, skinEnginePath_, overlay_, tray_, [this] { topUpSound_.play(); },
-                             [this] { panels_.按钮20_clicked(); }},
+                             [this] { panels_.按钮20_clicked(); }, {}},
                   rows);
     if (auto* 按钮35 = findChild<QPushButton*>(QStringLiteral("按钮35")))
         connect(按钮35, &QPushButton::clicked, this, [this] { 按钮35_clicked(); });
