@@ -192,10 +192,9 @@ void MainWindow::created()
     时钟3_.start();
     时钟4_.start();
 
-    // On the first turn of the event loop, after the window shows: the tray
-    // icon's window and its docking with the tray cost the first frame a
-    // millisecond and are not part of it.
-    QTimer::singleShot(0, this, [this] { tray_.install(); });
+    // Once the window's first frame is on the screen: the tray icon's window
+    // and its docking with the tray are not part of it.
+    gui::afterFirstPaint(this, [this] { tray_.install(); });
 
     if (gui::setTip(ui_.按钮16, gui::bytes(u"输入内容点击此按钮内容即可在顶部小喇叭位置滚动出来")) == 1) {
         gui::setTip(ui_.按钮17, gui::bytes(u"输入双方队伍名字后点击此按钮即可将队伍名转换为您设置的名字"));
