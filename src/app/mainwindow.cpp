@@ -153,9 +153,21 @@ void MainWindow::setupLook()
     ui_.图片框1->setPixmap(gui::pixelPicture<pixels::loudspeaker>());
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
-    // A style sheet cuts these off from the window's font.
-    for (QWidget* styled : {ui_.编辑框10, ui_.编辑框14})
-        styled->setFont(gui::songFont(12));
+    // The calculator's fields: white on pink, with the frame and its shades
+    // taken from the pink.
+    const QColor pink(255, 128, 192);
+    for (QWidget* field : {ui_.编辑框10, ui_.编辑框14}) {
+        QPalette palette = field->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+            palette.setColor(role, pink);
+        palette.setColor(QPalette::Light, pink.lighter(115));
+        palette.setColor(QPalette::Midlight, pink.lighter(107));
+        palette.setColor(QPalette::Dark, pink.darker(150));
+        palette.setColor(QPalette::Shadow, pink.darker(300));
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            palette.setColor(role, Qt::white);
+        field->setPalette(palette);
+    }
 
     const QColor red(Qt::red);
     for (QLineEdit* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
