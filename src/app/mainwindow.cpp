@@ -75,6 +75,9 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     时钟3_.setObjectName(QStringLiteral("时钟3"));
     时钟4_.setObjectName(QStringLiteral("时钟4"));
     时钟4_.setInterval(500);
+    // 时钟3 has no handler: its ticks do nothing, and each would wake the
+    // whole program once a second. It rests after its first.
+    connect(&时钟3_, &QTimer::timeout, &时钟3_, &QTimer::stop);
     connect(ui_.按钮1, &QPushButton::clicked, this, [this] { 按钮1_clicked(); });
     prizeDraw_.drawn = [this](const prizes::Prize& prize) { overlay_.showCard(overlaycards::prize(prize)); };
     overlay_.setRoundSource([this]() -> PkMatch& { return pk_.match(); });
