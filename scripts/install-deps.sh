@@ -17,6 +17,8 @@ packages=(
   dpkg-dev fakeroot file desktop-file-utils appstream
   # fonts: the program's Kai and Song families
   fonts-arphic-ukai fonts-arphic-uming fonts-wqy-zenhei xfonts-wqy fonts-noto-cjk
+  # the cut of the bitmap Song face built into the program
+  pcf2bdf xfonts-utils
   # Qt's own texts (context menus) in Simplified Chinese
   qt6-translations-l10n
   # assets recipe

@@ -3,7 +3,9 @@
 #include "gui/programstyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 
 namespace gui {
 
@@ -18,15 +20,29 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold)
     return font;
 }
 
+// The 12-pixel Song face cut down to the program's own characters, built into
+// the program: opening it is cheap, where the full face's 30,000 glyphs cost
+// megabytes and milliseconds at start. It is read in place, not copied.
+void addProgramSongFace()
+{
+    const QResource face(QStringLiteral(":/font/song12.pcf"));
+    if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+}
+
 } // namespace
 
 // Off Windows, the 12-pixel UI size and the notices' 13 pixels take a bitmap
 // Song face, black and pixel-sharp like SimSun's own bitmaps; an outline face
 // at those sizes is grey and thin. The program's style draws their bold.
-// Other sizes take the outline Ming face.
+// Other sizes take the outline Ming face. At 12 pixels the program's cut of
+// the bitmap face comes first; what it lacks falls back to the full face.
 QFont songFont(int pixels, bool bold)
 {
     QStringList families{QStringLiteral("SimSun")};
+    if (pixels == 12)
+        families << QStringLiteral("Vorlix Bitmap Song");
     if (pixels == 12 || pixels == 13)
         families << QStringLiteral("WenQuanYi Bitmap Song");
     families << QStringLiteral("AR PL UMing CN");
@@ -41,6 +57,7 @@ QFont kaiFont(int pixels, bool bold)
 void applyProgramLook(const QIcon& icon)
 {
     QApplication::setStyle(new ProgramStyle);
+    addProgramSongFace();
     QApplication::setFont(songFont(12));
     QApplication::setWindowIcon(icon);
 }

@@ -1,0 +1,112 @@
+#include "gui/boldtext.h"
+#include "gui/look.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QString fullFace = QStringLiteral("WenQuanYi Bitmap Song");
+const QString cutFace = QStringLiteral("Vorlix Bitmap Song");
+
+QFont face(const QString& family, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(12);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QImage drawn(const QFont& font, const QString& text)
+{
+    QImage image(240, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRect rect = image.rect().adjusted(2, 2, 0, 0);
+    if (gui::needsDrawnBold(font))
+        gui::drawBoldText(&painter, rect, Qt::AlignLeft | Qt::AlignTop, text);
+    else
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, text);
+    return image;
+}
+
+} // namespace
+
+// The 12-pixel UI font opens the program's cut of the bitmap Song face, which
+// must show every text exactly as the full face does, the characters it
+// lacks included: those fall back to the full face.
+class LookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        gui::applyProgramLook(QIcon());
+        QCOMPARE(QFontInfo(face(fullFace)).family(), fullFace);
+    }
+
+    void uiFontOpensTheCutFace()
+    {
+        QCOMPARE(QFontInfo(gui::songFont(12)).family(), cutFace);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), cutFace);
+        QCOMPARE(QFontInfo(gui::songFont(13)).family(), fullFace);
+    }
+
+    // Line height, bounds and widths decide every layout.
+    void cutFaceKeepsTheFaceMetrics()
+    {
+        const QFontMetrics cut(face(cutFace));
+        const QFontMetrics full(face(fullFace));
+        QCOMPARE(cut.ascent(), full.ascent());
+        QCOMPARE(cut.descent(), full.descent());
+        QCOMPARE(cut.height(), full.height());
+        QCOMPARE(cut.leading(), full.leading());
+        QCOMPARE(cut.lineSpacing(), full.lineSpacing());
+        QCOMPARE(cut.maxWidth(), full.maxWidth());
+        QCOMPARE(cut.minLeftBearing(), full.minLeftBearing());
+        QCOMPARE(cut.minRightBearing(), full.minRightBearing());
+        QCOMPARE(cut.xHeight(), full.xHeight());
+        QCOMPARE(cut.averageCharWidth(), full.averageCharWidth());
+        QCOMPARE(cut.underlinePos(), full.underlinePos());
+        QCOMPARE(cut.lineWidth(), full.lineWidth());
+    }
+
+    void textsShowAsInTheFullFace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("lacking");
+        QTest::newRow("ascii") << QStringLiteral("Vorlix 0123456789 +-*/ {}[]~|") << false << QString();
+        QTest::newRow("program text") << QStringLiteral("棒棒糖队 小键盘 - 微型计算器（设置）！") << false << QString();
+        QTest::newRow("program text bold") << QStringLiteral("棒棒糖队 小键盘 - 微型计算器（设置）！") << true << QString();
+        QTest::newRow("typed name") << QStringLiteral("鑫淼龘 Ann 犇") << false << QStringLiteral("鑫淼龘犇");
+        QTest::newRow("typed name bold") << QStringLiteral("队员鑫淼") << true << QStringLiteral("鑫淼");
+    }
+    void textsShowAsInTheFullFace()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(QString, lacking);
+        const QFontMetrics cut(face(cutFace));
+        for (const QChar c : text)
+            QCOMPARE(cut.inFont(c), c.isSpace() || !lacking.contains(c));
+
+        QFont ui = gui::songFont(12, bold);
+        QFont full = ui;
+        full.setFamilies({fullFace});
+        const QImage expected = drawn(full, text);
+        QVERIFY(expected != drawn(face(fullFace, !bold), text));
+        QCOMPARE(drawn(ui, text), expected);
+    }
+};
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"
