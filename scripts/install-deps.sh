@@ -11,7 +11,7 @@ packages=(
   libgl-dev libxcb1-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth icewm xdotool x11-utils xclip imagemagick time
+  xvfb xauth icewm xdotool x11-utils xclip imagemagick time libx11-dev libxdamage-dev
   chromium heaptrack hyperfine python3 curl
   # packaging
   dpkg-dev fakeroot file desktop-file-utils appstream

@@ -75,6 +75,9 @@ MainWindow::MainWindow(cat::Game& catGame, text::Random& random, text::Clock clo
     时钟3_.setObjectName(QStringLiteral("时钟3"));
     时钟4_.setObjectName(QStringLiteral("时钟4"));
     时钟4_.setInterval(500);
+    // 时钟3 has no handler: its ticks do nothing, and each would wake the
+    // whole program once a second. It rests after its first.
+    connect(&时钟3_, &QTimer::timeout, &时钟3_, &QTimer::stop);
     connect(ui_.按钮1, &QPushButton::clicked, this, [this] { 按钮1_clicked(); });
     prizeDraw_.drawn = [this](const prizes::Prize& prize) { overlay_.showCard(overlaycards::prize(prize)); };
     overlay_.setRoundSource([this]() -> PkMatch& { return pk_.match(); });
@@ -153,9 +156,21 @@ void MainWindow::setupLook()
     ui_.图片框1->setPixmap(gui::pixelPicture<pixels::loudspeaker>());
 
     ui_.标签1->setFont(gui::kaiFont(16, true));
-    // A style sheet cuts these off from the window's font.
-    for (QWidget* styled : {ui_.编辑框10, ui_.编辑框14})
-        styled->setFont(gui::songFont(12));
+    // The calculator's fields: white on pink, with the frame and its shades
+    // taken from the pink.
+    const QColor pink(255, 128, 192);
+    for (QWidget* field : {ui_.编辑框10, ui_.编辑框14}) {
+        QPalette palette = field->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+            palette.setColor(role, pink);
+        palette.setColor(QPalette::Light, pink.lighter(115));
+        palette.setColor(QPalette::Midlight, pink.lighter(107));
+        palette.setColor(QPalette::Dark, pink.darker(150));
+        palette.setColor(QPalette::Shadow, pink.darker(300));
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+            palette.setColor(role, Qt::white);
+        field->setPalette(palette);
+    }
 
     const QColor red(Qt::red);
     for (QLineEdit* total : {ui_.编辑框1, ui_.编辑框2, ui_.编辑框7}) {
@@ -192,10 +207,9 @@ void MainWindow::created()
     时钟3_.start();
     时钟4_.start();
 
-    // On the first turn of the event loop, after the window shows: the tray
-    // icon's window and its docking with the tray cost the first frame a
-    // millisecond and are not part of it.
-    QTimer::singleShot(0, this, [this] { tray_.install(); });
+    // Once the window's first frame is on the screen: the tray icon's window
+    // and its docking with the tray are not part of it.
+    gui::afterFirstPaint(this, [this] { tray_.install(); });
 
     if (gui::setTip(ui_.按钮16, gui::bytes(u"输入内容点击此按钮内容即可在顶部小喇叭位置滚动出来")) == 1) {
         gui::setTip(ui_.按钮17, gui::bytes(u"输入双方队伍名字后点击此按钮即可将队伍名转换为您设置的名字"));

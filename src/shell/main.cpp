@@ -3,6 +3,7 @@
 #include "gui/appsettings.h"
 #include "gui/controls.h"
 #include "gui/endsignals.h"
+#include "gui/firstshow.h"
 #include "gui/look.h"
 #include "gui/messagebox.h"
 #include "gui/picture.h"
@@ -15,6 +16,7 @@
 #include "shell/options.h"
 #include "shell/programstate.h"
 #include "shell/sendcommand.h"
+#include "shell/sessionbusahead.h"
 #include "shell/startup.h"
 #include "main_pixels.h"
 
@@ -22,7 +24,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     shell::tuneMemoryAllocator();
     shell::FontConfigPreload fontConfig;
     QApplication app(argc, argv);
+    const shell::SessionBusAhead sessionBus;
     fontConfig.wait();
     gui::endProgramOnSignals();
     QApplication::setApplicationVersion(QStringLiteral(VORLIX_VERSION));
@@ -84,9 +86,10 @@ int main(int argc, char* argv[])
     mainWindow->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow->show();
     mainWindowShown = mainWindow;
-    // After the first frame: the skin engine's write-out (a synced file), the
-    // overlay, the shortcuts and the crash-safe tally cost the start-up nothing.
-    QTimer::singleShot(0, mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {
+    // After the first frame is on the screen: the skin engine's write-out (a
+    // synced file), the overlay, the shortcuts and the crash-safe tally cost
+    // the start-up nothing.
+    gui::afterFirstPaint(mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {
         shell::writeOutSkinEngine(state);
         // Qt's own menus in Chinese; no text of the first frame needs it.
         gui::useQtChinese();

@@ -5,17 +5,26 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <unistd.h>
+#else
+#include <QLockFile>
 #endif
 
 namespace shell {
 
 namespace {
+
+const QString lockName = QStringLiteral("running.lock");
 
 #ifdef Q_OS_UNIX
 // The handler only writes one byte here; the event loop reads it.
@@ -27,6 +36,14 @@ extern "C" void onCalledSignal(int)
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(callPipe[1], &byte, 1);
     errno = saved;
+}
+
+// The pid the holder wrote into the lock file; 0 while it has written none.
+pid_t holderPid(int file)
+{
+    char text[24] = {};
+    const ssize_t length = ::pread(file, text, sizeof text - 1, 0);
+    return length > 0 ? pid_t(std::atol(text)) : 0;
 }
 #endif
 
@@ -59,14 +76,42 @@ void answerCalls(std::function<void()> onCalled)
 } // namespace
 
 OneCopy::OneCopy(const QString& folder, std::function<void()> onCalled)
-    : lock_(QDir(folder).filePath(QStringLiteral("running.lock")))
 {
     // Answering first: a copy that finds the lock taken may call at once.
     answerCalls(std::move(onCalled));
+    if (!QDir().mkpath(folder))
+        return;
+    const QString path = QDir(folder).filePath(lockName);
+#ifdef Q_OS_UNIX
+    // A lock the system holds rather than a file's presence: nothing is left
+    // stale by a crash, and taking it writes nothing the disk must flush
+    // before the window can show.
+    file_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file_ < 0)
+        return;
+    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        first_ = errno != EWOULDBLOCK;
+        return;
+    }
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(file_, 0) == 0) {
+        [[maybe_unused]] const auto written = ::pwrite(file_, pid.constData(), size_t(pid.size()), 0);
+    }
+#else
+    lock_ = std::make_unique<QLockFile>(path);
     // Held for the whole run: only a copy that no longer runs leaves it stale.
-    lock_.setStaleLockTime(0);
-    if (QDir().mkpath(folder) && !lock_.tryLock(0))
-        first_ = lock_.error() != QLockFile::LockFailedError;
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0))
+        first_ = lock_->error() != QLockFile::LockFailedError;
+#endif
+}
+
+OneCopy::~OneCopy()
+{
+#ifdef Q_OS_UNIX
+    if (file_ >= 0)
+        ::close(file_);
+#endif
 }
 
 QString OneCopy::defaultFolder()
@@ -77,8 +122,16 @@ QString OneCopy::defaultFolder()
 bool OneCopy::callFirst()
 {
 #ifdef Q_OS_UNIX
-    qint64 pid = 0;
-    return lock_.getLockInfo(&pid, nullptr, nullptr) && pid > 0 && ::kill(pid_t(pid), SIGUSR1) == 0;
+    if (file_ < 0)
+        return false;
+    // The holder writes its pid just after it takes the lock; a copy started
+    // in that moment waits for it a little.
+    pid_t pid = holderPid(file_);
+    for (int tries = 0; pid <= 0 && tries < 50; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pid = holderPid(file_);
+    }
+    return pid > 0 && ::kill(pid, SIGUSR1) == 0;
 #else
     return false;
 #endif

@@ -5,10 +5,12 @@
 // while it runs (a second click on the menu entry) asks it to bring its window
 // forward, and ends. The request is a signal (SIGUSR1) to the process the lock
 // names, so the first copy loads nothing for it.
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 namespace shell {
 
@@ -19,6 +21,9 @@ public:
     // folder where no lock can be made (read-only) lets every copy run: the
     // tally store reports that it cannot write there.
     OneCopy(const QString& folder, std::function<void()> onCalled);
+    ~OneCopy();
+    OneCopy(const OneCopy&) = delete;
+    OneCopy& operator=(const OneCopy&) = delete;
 
     // False when another running copy holds the lock.
     bool first() const { return first_; }
@@ -29,8 +34,14 @@ public:
     static QString defaultFolder();
 
 private:
-    QLockFile lock_;
     bool first_ = true;
+#ifdef Q_OS_UNIX
+    // The lock file, open for the whole run; the system drops the lock when
+    // the process ends, however it ends.
+    int file_ = -1;
+#else
+    std::unique_ptr<QLockFile> lock_;
+#endif
 };
 
 } // namespace shell

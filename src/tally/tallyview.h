@@ -4,6 +4,7 @@
 // refresh on the model, and hands it what the host types into those boxes.
 #include "core/tallymodel.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 class QTextEdit;
@@ -21,7 +22,12 @@ public:
     void 按钮1_clicked();
     void 时钟2_tick();
 
+    // 时钟2's period.
+    static constexpr int gapRefreshMs = 1000;
+
 private:
+    // Starts the resting gap refresh again on its beat.
+    void resumeRefresh();
     // Typing is handed over once the event that changed the text is done, so
     // a paste cut by the typing limit is one change; a handler hands it first.
     void handTyping();
@@ -32,6 +38,9 @@ private:
 
     Ui::MainWindow& ui_;
     tally::Model& model_;
+    QTimer& 时钟2_;
+    QElapsedTimer lastTick_;
+    bool resting_ = false;
     TallyState shown_;
     tally::Model::Listening listening_;
     bool writing_ = false;

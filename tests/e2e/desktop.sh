@@ -68,6 +68,12 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | gr
 
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  # A program ending on a signal still saves into the scratch folder: let it
+  # finish (for at most 5 s) before the folder goes.
+  for _ in $(seq 50); do
+    [ -n "$program" ] && kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   rm -rf "$work"
 }

@@ -52,6 +52,7 @@ private slots:
     void eachChangeReportedOnce();
     void typingPendingWhenAButtonActs();
     void stateSetFromOutsideIsShown();
+    void gapRefreshRestsUntilAChange();
 };
 
 void TallyTest::adds_data()
@@ -388,3 +389,29 @@ void TallyTest::stateSetFromOutsideIsShown()
 
 QTEST_MAIN(TallyTest)
 #include "tally_test.moc"
+
+// A refresh with nothing changed since the last writes the same gap, so the
+// timer rests after a tick; the next change starts it again on its old beat,
+// and that tick refreshes the gap.
+void TallyTest::gapRefreshRestsUntilAChange()
+{
+    Board board;
+    board.时钟2.start(TallyView::gapRefreshMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!board.时钟2.isActive(), 3000);
+    QElapsedTimer sinceRest;
+    sinceRest.start();
+    QTest::qWait(300);
+
+    board.click(QStringLiteral("按钮2")); // lollipop +10
+    put(board.ui.编辑框9, QStringLiteral("13"));
+    board.click(QStringLiteral("按钮15")); // the duck's custom add writes the signed gap
+    QVERIFY(board.时钟2.isActive());
+    // Within what is left of the beat, not a whole period after the change.
+    QVERIFY2(board.时钟2.interval() <= TallyView::gapRefreshMs - 250, qPrintable(QString::number(board.时钟2.interval())));
+    const QString signedGap = shown(board.ui.编辑框7);
+    QTRY_VERIFY_WITH_TIMEOUT(!board.时钟2.isActive(), 3000);
+    QVERIFY2(sinceRest.elapsed() < 2 * TallyView::gapRefreshMs, qPrintable(QString::number(sinceRest.elapsed())));
+    QCOMPARE(board.时钟2.interval(), TallyView::gapRefreshMs);
+    QCOMPARE(signedGap, QStringLiteral("-3"));
+    QCOMPARE(shown(board.ui.编辑框7), QStringLiteral("3"));
+}
