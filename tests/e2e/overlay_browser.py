@@ -146,6 +146,10 @@ NAMED = "document.getElementById('name0').textContent === '棒棒糖队'"
 # Set by a watcher in the page: when the total last changed, in ms since the epoch.
 WATCH = """(() => { window.changedAt = 0; new MutationObserver(() => { window.changedAt = Date.now(); })
   .observe(document.getElementById('total0'), {childList: true, characterData: true, subtree: true}); return true; })()"""
+# Counts the page's writes to its content from now on, in window.writes.
+COUNT_WRITES = """(() => { window.writes = 0; new MutationObserver((changes) => { window.writes += changes.length; })
+  .observe(document.getElementById('overlay'), {subtree: true, childList: true, characterData: true, attributes: true});
+  return true; })()"""
 # The page as a viewer sees it: totals as shown, the bar's split in percent of
 # its width, the "+N" floats, who carries the lead mark, which team is on the
 # right, and whether the content is hidden.
@@ -270,6 +274,12 @@ def host_session(browser, url, shots, window):
         fail(f"the lead mark is on {seen['lead']} at 10:0")
     if not browser.wait_for("!document.querySelector('.vx-plus')", 2.0, board):
         fail(f"the '+N' is still there two seconds on: {look()['plus']}")
+    # Settled, the page changes nothing until the next change: a movement
+    # that never stops would keep the browser drawing.
+    browser.evaluate(COUNT_WRITES, board)
+    time.sleep(1.0)
+    if browser.evaluate("window.writes", board):
+        fail(f"the settled page still wrote to its content {browser.evaluate('window.writes', board)} times in a second")
 
     # Two adds in a burst float as one "+N".
     host.add("lollipop", 33)
