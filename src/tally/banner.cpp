@@ -94,7 +94,7 @@ private:
 } // namespace
 
 Banner::Banner(QLabel& 标签1, QLineEdit& 编辑框11, QPushButton& 按钮16, QTimer& 时钟4)
-    : 标签1_(标签1), 编辑框11_(编辑框11), 时钟4_(时钟4)
+    : 标签1_(标签1), 编辑框11_(编辑框11), beat_(时钟4, tickPeriodMs)
 {
     QLabel* label = &标签1_;
     // A host's message is shown as typed, never read as markup.
@@ -129,7 +129,7 @@ void Banner::announce(std::string message)
         placeLabel();
     message_ = std::move(message);
     gui::setText(&标签1_, text::blanks(leadIn) + message_);
-    resumeTicks();
+    beat_.resume();
     emit notifier_.changed();
 }
 
@@ -153,26 +153,12 @@ void Banner::按钮16_clicked()
 
 void Banner::时钟4_tick()
 {
-    if (时钟4_.interval() != tickPeriodMs)
-        时钟4_.setInterval(tickPeriodMs);
+    beat_.ticked();
     text_ = gui::text(&标签1_);
     // The caption's last n - 2 bytes.
     gui::cutFront(&标签1_, 2);
-    lastTick_.start();
-    // An empty caption stays empty at every later tick, and each tick is a
-    // wake-up of the whole program: the timer rests until the next message.
-    if (text_.size() <= 2) {
-        时钟4_.stop();
-        resting_ = true;
-    }
-}
-
-void Banner::resumeTicks()
-{
-    if (!resting_)
-        return;
-    resting_ = false;
-    // On the beat the ticks kept before they rested, as if they had gone on.
-    const qint64 sinceLastTick = lastTick_.elapsed();
-    时钟4_.start(int(tickPeriodMs - sinceLastTick % tickPeriodMs));
+    // An empty caption stays empty at every later tick: the timer rests
+    // until the next message.
+    if (text_.size() <= 2)
+        beat_.rest();
 }

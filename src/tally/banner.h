@@ -2,7 +2,8 @@
 // The loudspeaker banner: a message that enters at the right end of the strip
 // and moves left as each tick of 时钟4 cuts two bytes off the front of a text
 // that starts with a lead-in of spaces.
-#include <QElapsedTimer>
+#include "gui/restingbeat.h"
+
 #include <QObject>
 
 #include <string>
@@ -57,16 +58,12 @@ private:
     // an empty banner does not need.
     void placeLabel();
     void show(const std::string& message);
-    // Starts the resting timer again, on its beat.
-    void resumeTicks();
 
     bool placed_ = false;
     QLabel& 标签1_;
     QLineEdit& 编辑框11_;
-    QTimer& 时钟4_;
     std::string text_;
     std::string message_;
-    QElapsedTimer lastTick_;
-    bool resting_ = false;
+    gui::RestingBeat beat_;
     BannerNotifier notifier_;
 };

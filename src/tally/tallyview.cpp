@@ -35,7 +35,7 @@ std::array<Shown, std::size(tally::fields)> controls(Ui::MainWindow& ui)
 } // namespace
 
 TallyView::TallyView(Ui::MainWindow& ui, QTimer& 时钟2, tally::Model& model)
-    : ui_(ui), model_(model), 时钟2_(时钟2)
+    : ui_(ui), model_(model), beat_(时钟2, gapRefreshMs)
 {
     for (const tally::QuickAdd& add : tally::quickAdds) {
         const QString name = QString::fromUtf16(add.button.data(), qsizetype(add.button.size()));
@@ -83,7 +83,7 @@ TallyView::TallyView(Ui::MainWindow& ui, QTimer& 时钟2, tally::Model& model)
     show(model.state());
     listening_ = model.listen([this](const TallyState& state, tally::Change) {
         show(state);
-        resumeRefresh();
+        beat_.resume();
     });
 }
 
@@ -149,27 +149,14 @@ void TallyView::按钮15_clicked()
 
 void TallyView::时钟2_tick()
 {
-    if (时钟2_.interval() != gapRefreshMs)
-        时钟2_.setInterval(gapRefreshMs);
+    beat_.ticked();
     // Whatever was typed since the last hand-over has the hand-over pending.
     if (typed_.isActive())
         handTyping();
     model_.refreshGap();
     // Until the tally changes again, every later refresh would write the gap
-    // that is there, and each tick is a wake-up of the whole program: the
-    // timer rests until the next change.
-    lastTick_.start();
-    时钟2_.stop();
-    resting_ = true;
-}
-
-void TallyView::resumeRefresh()
-{
-    if (!resting_)
-        return;
-    resting_ = false;
-    // On the beat the ticks kept before they rested, as if they had gone on.
-    时钟2_.start(int(gapRefreshMs - lastTick_.elapsed() % gapRefreshMs));
+    // that is there: the timer rests until the next change.
+    beat_.rest();
 }
 
 void TallyView::按钮17_clicked()

@@ -3,8 +3,8 @@
 // team captions and the member lists, runs the tally's buttons and the gap
 // refresh on the model, and hands it what the host types into those boxes.
 #include "core/tallymodel.h"
+#include "gui/restingbeat.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 class QTextEdit;
@@ -26,8 +26,6 @@ public:
     static constexpr int gapRefreshMs = 1000;
 
 private:
-    // Starts the resting gap refresh again on its beat.
-    void resumeRefresh();
     // Typing is handed over once the event that changed the text is done, so
     // a paste cut by the typing limit is one change; a handler hands it first.
     void handTyping();
@@ -38,9 +36,7 @@ private:
 
     Ui::MainWindow& ui_;
     tally::Model& model_;
-    QTimer& 时钟2_;
-    QElapsedTimer lastTick_;
-    bool resting_ = false;
+    gui::RestingBeat beat_;
     TallyState shown_;
     tally::Model::Listening listening_;
     bool writing_ = false;
