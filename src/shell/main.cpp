@@ -90,6 +90,7 @@ int main(int argc, char* argv[])
     // synced file), the overlay, the shortcuts and the crash-safe tally cost
     // the start-up nothing.
     gui::afterFirstPaint(mainWindow, [mainWindow, &state, &tallyStore, port = options.overlayPort] {
+        shell::settleMemoryAllocator();
         shell::writeOutSkinEngine(state);
         // Qt's own menus in Chinese; no text of the first frame needs it.
         gui::useQtChinese();

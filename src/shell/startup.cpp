@@ -45,11 +45,25 @@ void tuneMemoryAllocator()
     // reader and the sound threads allocate little, and a heap of their own
     // each would keep its free memory apart.
     mallopt(M_ARENA_MAX, 2);
-    // Large blocks are always mapped and given back when freed. By default
-    // the first such free raises the threshold, and later large transients
-    // (each new font size reads a 512 KB bitmap index table of the Song
-    // font) stay in the heap after they are freed.
+    // Until the first frame, large blocks come from the heap and stay there
+    // when freed: each font size the window opens copies the Song font's
+    // 400 KB bitmap index table and frees it, and the next copy reuses the
+    // pages the last one touched. A page touched for the first time is the
+    // dearest step of the start-up (some 100 of them per copy).
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
+#endif
+}
+
+void settleMemoryAllocator()
+{
+#ifdef __GLIBC__
+    // From now on large blocks are always mapped and given back when freed,
+    // so later transients (a new font size's index table) leave nothing
+    // behind; what the start-up kept goes back now.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
 #endif
 }
 

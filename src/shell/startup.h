@@ -10,6 +10,9 @@ namespace shell {
 // Sets how the C library's allocator keeps memory; call it first in main(),
 // before any thread starts.
 void tuneMemoryAllocator();
+// Sets how the allocator keeps memory once the first frame is on the screen,
+// and gives back what the start-up kept for reuse.
+void settleMemoryAllocator();
 // The current folder becomes the program's own folder.
 void enterRunDirectory();
 // Registers the routine that releases state's texts and lists at exit.
