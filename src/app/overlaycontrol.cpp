@@ -278,6 +278,8 @@ quint16 OverlayControl::start(quint16 port)
     }
     server_->showPage(true);
     pageOn_ = true;
+    if (match_)
+        match_->setWatched(this, true);
     server_->publish(state());
     action_->setChecked(true);
     hideAction_->setEnabled(true);
@@ -343,6 +345,8 @@ void OverlayControl::setOn(bool on)
 {
     if (!on) {
         pageOn_ = false;
+        if (match_)
+            match_->setWatched(this, false);
         keys_.release();
         if (controlOn_ && server_)
             server_->showPage(false);

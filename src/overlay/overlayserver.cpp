@@ -53,7 +53,6 @@ OverlayServer::OverlayServer(GuardLimits limits, QObject* parent)
     : QAbstractHttpServer(parent)
     , guard_(new LoopbackGuard(limits, this))
     , stalledPage_(limits.stalledPage)
-    , stateJson_(toJson(state_))
 {
     registerPage();
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &OverlayServer::takeWebSockets);
@@ -89,10 +88,21 @@ void OverlayServer::publish(const OverlayState& state)
     if (state == state_)
         return;
     state_ = state;
-    stateJson_ = toJson(state_);
-    const QString message = QString::fromUtf8(stateJson_);
+    // Written out only for a reader: a round's clock publishes every second,
+    // mostly with no page open.
+    stateJson_.clear();
+    if (pages_.isEmpty())
+        return;
+    const QString message = QString::fromUtf8(stateJson());
     for (LivePage* page : std::as_const(pages_))
         page->send(message);
+}
+
+const QByteArray& OverlayServer::stateJson()
+{
+    if (stateJson_.isEmpty())
+        stateJson_ = toJson(state_);
+    return stateJson_;
 }
 
 qint64 OverlayServer::heldForPages() const
@@ -165,7 +175,7 @@ void OverlayServer::takeWebSockets()
             socket->deleteLater();
         });
         pages_.append(page);
-        page->send(QString::fromUtf8(stateJson_));
+        page->send(QString::fromUtf8(stateJson()));
     }
 }
 
@@ -187,7 +197,7 @@ bool OverlayServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     if (path == "/live" && request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
         return true;
     if (path == "/state.json") {
-        answer(makeResponder(request, socket), request, "application/json", stateJson_);
+        answer(makeResponder(request, socket), request, "application/json", stateJson());
         return true;
     }
     return false;

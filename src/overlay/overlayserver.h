@@ -49,11 +49,12 @@ protected:
 private:
     void takeWebSockets();
     void answerControl(const QHttpServerRequest& request, QTcpSocket* socket);
+    const QByteArray& stateJson();
 
     LoopbackGuard* guard_; // owned as a child once bound
     std::chrono::milliseconds stalledPage_;
     OverlayState state_;
-    QByteArray stateJson_;
+    QByteArray stateJson_; // empty until asked for after each change
     QList<LivePage*> pages_;
     bool pageShown_ = true;
     std::unique_ptr<ControlApi> control_;

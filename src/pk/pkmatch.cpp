@@ -185,15 +185,29 @@ void PkMatch::tick()
             finish(*result);
             return;
         }
-        // Until the shown second drops, and a millisecond past it.
+        // Until the shown second drops, and a millisecond past it; unwatched,
+        // until the last 10 seconds begin.
         const qint64 left = round_.remainingMs(at);
-        ticker_.start(int((left - 1) % 1000 + 1));
+        const qint64 untilFinalStretch = left - pk::finalStretchMs;
+        ticker_.start(int(watchers_.empty() && untilFinalStretch > 0 ? untilFinalStretch : (left - 1) % 1000 + 1));
     }
     const int seconds = round_.remainingSeconds(at);
     if (seconds != shownSeconds_) {
         shownSeconds_ = seconds;
         emit changed();
     }
+}
+
+void PkMatch::setWatched(const void* who, bool watching)
+{
+    const bool wasWatched = !watchers_.empty();
+    if (watching)
+        watchers_.insert(who);
+    else
+        watchers_.erase(who);
+    // Back to a tick a second, from the second shown now.
+    if (!wasWatched && !watchers_.empty() && round_.phase() == pk::Phase::Running)
+        tick();
 }
 
 void PkMatch::finish(const pk::Result& result)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 class RoundRecord;
 
@@ -81,6 +82,11 @@ public:
     // ends the round at zero and announces the new second.
     void tick();
 
+    // Whether who shows the time left. While nobody does, a running round
+    // wakes only for what happens without a look at the clock (the last
+    // 10 seconds, the end), not once a second.
+    void setWatched(const void* who, bool watching);
+
     static QString defaultStateFile();
     // Whether the last record write failed (reported once by whoever shows it).
     bool recordFailed() const { return recordFailed_; }
@@ -104,6 +110,7 @@ private:
     pk::Round round_;
     QTimer ticker_;
     int shownSeconds_ = -1;
+    std::set<const void*> watchers_;
     // Wall times of the round under way: its start, and its state written last.
     QDateTime startedAt_;
     // The restored round's line may already be in the record.

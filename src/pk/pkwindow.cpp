@@ -42,6 +42,18 @@ PkWindow::PkWindow(PkMatch& match, QWidget* parent)
     showMatch();
 }
 
+void PkWindow::showEvent(QShowEvent* event)
+{
+    match_.setWatched(this, true);
+    QWidget::showEvent(event);
+}
+
+void PkWindow::hideEvent(QHideEvent* event)
+{
+    match_.setWatched(this, false);
+    QWidget::hideEvent(event);
+}
+
 void PkWindow::setupControls()
 {
     clock_ = new QLabel(this);

@@ -24,6 +24,10 @@ public:
     // screen ends) and raises it.
     void showBeside(const QWidget& beside);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void setupControls();
     // The match's state into the controls.

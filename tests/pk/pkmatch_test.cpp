@@ -1,7 +1,8 @@
 // The PK round on fake clocks: a round's end announces its result and writes
 // one record line; the crash-safe copy brings a round back after a crash with
 // the time it had left, ends one whose time ran out while the program was
-// down, and never records a round twice.
+// down, and never records a round twice. On the real clock: a round nobody
+// watches skips the seconds up to its last 10, and ticks each second once watched.
 #include "gui/controls.h"
 #include "pk/pkmatch.h"
 #include "pk/roundrecord.h"
@@ -53,6 +54,7 @@ private slots:
     void restoreAfterCrash_data();
     void restoreAfterCrash();
     void damagedCopyIsDropped();
+    void unwatchedRoundSkipsSeconds();
 };
 
 void PkMatchTest::roundEnds_data()
@@ -200,6 +202,35 @@ void PkMatchTest::damagedCopyIsDropped()
     QVERIFY(!match.resumeSaved(true));
     QCOMPARE(match.phase(), pk::Phase::Ready);
     QVERIFY(!QFile::exists(stateFile));
+}
+
+void PkMatchTest::unwatchedRoundSkipsSeconds()
+{
+    QTemporaryDir dir;
+    RoundRecord record(dir.filePath(QStringLiteral("rounds.csv")));
+    PkMatch match([] { return TallyState{}; }, record, dir.filePath(QStringLiteral("pkround.state")));
+    QSignalSpy changed(&match, &PkMatch::changed);
+    QVERIFY(match.setLength(13));
+    QVERIFY(match.start());
+    changed.clear();
+
+    QTest::qWait(1500);
+    QCOMPARE(changed.count(), 0);
+
+    // Watched: the second shown now at once, then the next.
+    int watcher = 0;
+    match.setWatched(&watcher, true);
+    QCOMPARE(changed.count(), 1);
+    const int shown = match.view().remainingSeconds;
+    QVERIFY(shown <= 12 && shown > 10);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 3000);
+    QCOMPARE(match.view().remainingSeconds, shown - 1);
+
+    // Unwatched again: the last 10 seconds still begin on time.
+    match.setWatched(&watcher, false);
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 3, 3000);
+    QCOMPARE(match.view().remainingSeconds, 10);
+    QVERIFY(match.view().finalStretch);
 }
 
 QTEST_GUILESS_MAIN(PkMatchTest)
