@@ -20,7 +20,7 @@
   overlay_browser.py cpu URL SECONDS -- CLICK...
       prints the CPU time the whole browser uses over SECONDS with the page
       idle, then over SECONDS with CLICK run once a second, as shares of one
-      core.
+      core, and what the page's round clock read before and after.
 """
 import base64
 import json
@@ -375,11 +375,14 @@ def cpu(browser, url, seconds, click):
 
     # The browser's own cost with the page shown and nothing changing, then
     # with an add every second: the difference is what the page's changes cost.
+    clock = "(() => { const c = document.getElementById('clock'); return c.hidden ? 'no clock' : c.textContent; })()"
+    clock_before = browser.evaluate(clock)
     idle = share(lambda: None)
     busy = share(lambda: subprocess.run(click, check=True))
     print(f"Chromium's CPU over {seconds} s each, all its processes, as a share of one core: "
           f"{idle:.1f} % with the page idle, {busy:.1f} % with an add every second; "
-          f"the adds cost {busy - idle:.1f} %")
+          f"the adds cost {busy - idle:.1f} % (the page's clock: {clock_before} before, "
+          f"{browser.evaluate(clock)} after)")
 
 
 def main():
