@@ -143,9 +143,11 @@ class Browser:
 
 TOTAL = "document.getElementById('total0').textContent"
 NAMED = "document.getElementById('name0').textContent === '棒棒糖队'"
-# Set by a watcher in the page: when the total last changed, in ms since the epoch.
-WATCH = """(() => { window.changedAt = 0; new MutationObserver(() => { window.changedAt = Date.now(); })
-  .observe(document.getElementById('total0'), {childList: true, characterData: true, subtree: true}); return true; })()"""
+# Notes when the lollipop total first shows more than window.above: the
+# change just sent, not a step of the last one's count-up still running.
+WATCH = """(() => { const total = document.getElementById('total0'); window.changedAt = 0; window.above = 0;
+  new MutationObserver(() => { if (!window.changedAt && Number(total.textContent) > window.above) window.changedAt = Date.now(); })
+  .observe(total, {childList: true, characterData: true, subtree: true}); return true; })()"""
 # Counts the page's writes to its content from now on, in window.writes.
 COUNT_WRITES = """(() => { window.writes = 0; new MutationObserver((changes) => { window.writes += changes.length; })
   .observe(document.getElementById('overlay'), {subtree: true, childList: true, characterData: true, attributes: true});
@@ -347,9 +349,11 @@ def latency(browser, url, runs, click):
     if not browser.wait_for(NAMED, 10):
         fail("the page never showed the teams")
     browser.evaluate(WATCH)
+    total = int(browser.evaluate("Number(document.getElementById('total0').textContent) || 0"))
     times = []
     for _ in range(runs):
-        browser.evaluate("window.changedAt = 0")
+        browser.evaluate(f"window.changedAt = 0; window.above = {total}")
+        total += 10
         start = time.time() * 1000
         subprocess.run(click, check=True)
         if not browser.wait_for("window.changedAt > 0", 5):
