@@ -3,8 +3,9 @@
 # session (each with its own settings), so that the machine's load weighs on
 # all alike: one left alone (no banner), one with a PK round running (started
 # through the control API, no window or page showing its clock, no banner),
-# one with a 32,000-byte message pushed and scrolling. After SETTLE seconds each is measured over SPAN seconds: the CPU
-# time of all its threads (/proc/PID/task/*/schedstat) and its wake-ups.
+# one with a 32,000-byte message pushed and scrolling. After SETTLE seconds
+# each is measured over SPAN seconds: the CPU time of all its threads
+# (/proc/PID/task/*/schedstat) and its wake-ups.
 # Targets: at most 0.05 % of one core with no banner, 0.25 % with the banner,
 # and the round adding at most 0.05 %. Prints figures; asserts nothing.
 #   bench/idle.sh [build folder, default build/release]   (SETTLE=30, SPAN=60)
