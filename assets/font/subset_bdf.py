@@ -5,7 +5,7 @@ usage: subset_bdf.py FULL.bdf OUT.bdf FAMILY TEXT-FILE...
 
 Keeps every font-wide line and property, so ascent, descent, the default
 character and the line height stay those of the full face. Keeps printable
-ASCII, every character of the text files, and for each metric the glyph that
+ASCII, the no-break space, every character of the text files, and for each metric the glyph that
 holds its extreme, so the face's bounds (maximum advance, bearings) stay too.
 The family is renamed so that the full face keeps its own name and serves
 every character left out.
@@ -59,7 +59,9 @@ def main():
     with open(full, encoding="latin-1") as f:
         header, glyphs = glyphs_of(f)
 
-    wanted = set(range(0x20, 0x7F))
+    # The no-break space too: Qt never looks for it in another face, it draws
+    # a missing one as a plain space, which is narrower in this face.
+    wanted = set(range(0x20, 0x7F)) | {0xA0}
     for name in texts:
         with open(name, encoding="utf-8", errors="ignore") as f:
             wanted |= {ord(c) for c in f.read() if ord(c) >= 0x80}

@@ -25,7 +25,7 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold)
 // megabytes and milliseconds at start. It is read in place, not copied.
 void addProgramSongFace()
 {
-    const QResource face(QStringLiteral(":/font/song12.pcf"));
+    const QResource face(QStringLiteral(":/font/song12.otb"));
     if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression)
         QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));

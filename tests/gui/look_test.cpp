@@ -79,6 +79,27 @@ private slots:
         QCOMPARE(cut.lineWidth(), full.lineWidth());
     }
 
+    // Each glyph's advance and ink bounds, the no-break space's included: a
+    // face that trims its glyphs' blank edges draws alike but measures
+    // narrower, and Qt draws a missing no-break space as a plain space.
+    void everyGlyphMeasuresAsInTheFullFace()
+    {
+        const QFontMetrics cut(face(cutFace));
+        const QFontMetrics full(face(fullFace));
+        QStringList differing;
+        int glyphs = 0;
+        for (char16_t code = 0x20; code < 0xD800; ++code) {
+            const QChar c(code);
+            if (!cut.inFont(c))
+                continue;
+            ++glyphs;
+            if (cut.horizontalAdvance(c) != full.horizontalAdvance(c) || cut.boundingRect(c) != full.boundingRect(c))
+                differing << QStringLiteral("U+%1").arg(unsigned(code), 4, 16, QLatin1Char('0'));
+        }
+        QVERIFY2(glyphs > 500, qPrintable(QString::number(glyphs)));
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char(' '))));
+    }
+
     void textsShowAsInTheFullFace_data()
     {
         QTest::addColumn<QString>("text");
