@@ -5,10 +5,16 @@ usage: sfnt_metrics.py IN.otb OUT.otb FACE.bdf
 
 The wrapper takes the strike's ascent from the tallest glyph (16 pixels for
 the Song face) where the BDF face says 12 (FONT_ASCENT): text would sit four
-pixels lower and every line would be four pixels taller. It also writes the
-average width and the least side bearings in outline units, which Qt reads
-as pixels for a bitmap face; with the average left out and the bearings out
-of range, Qt measures the face's own glyphs, as it does for the BDF face.
+pixels lower and every line would be four pixels taller. It also writes an
+average width in outline units, which Qt reads as pixels for a bitmap face;
+without one, Qt measures the face's own glyphs, as it does for the BDF face.
+
+The horizontal header is declared four bytes long. FreeType reads its fixed
+fields all the same; Qt, finding no least side bearings in it, measures the
+glyphs, as for the BDF face. Read there, they would be in pixels, and Qt
+keeps the range it accepts from the first face it reads them from: twelve
+pixels' worth would make it refuse, and measure glyph by glyph, every
+outline face's bearings after it.
 """
 import struct
 import sys
@@ -45,8 +51,9 @@ def main(source, target, bdf):
             struct.pack_into(">bb", font, lines, ascent, -descent)
     _, os2, _ = tables[b"OS/2"]
     struct.pack_into(">h", font, os2 + 2, 0)  # xAvgCharWidth
-    _, hhea, _ = tables[b"hhea"]
-    struct.pack_into(">hh", font, hhea + 12, 0x7FFF, 0x7FFF)  # minLeftSideBearing, minRightSideBearing
+    entry, hhea, _ = tables[b"hhea"]
+    struct.pack_into(">I", font, entry + 12, 4)  # declared length: the version only
+    tables[b"hhea"] = (entry, hhea, 4)
 
     _, head, _ = tables[b"head"]
     struct.pack_into(">I", font, head + 8, 0)  # checkSumAdjustment, summed without itself

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QtEndian>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,20 @@ private slots:
         QCOMPARE(cut.averageCharWidth(), full.averageCharWidth());
         QCOMPARE(cut.underlinePos(), full.underlinePos());
         QCOMPARE(cut.lineWidth(), full.lineWidth());
+    }
+
+    // Qt accepts side bearings from a face's header within a range it takes
+    // from the first face it reads them from: the cut face must not set it,
+    // or every outline face's bearings are measured glyph by glyph after it.
+    void outlineFacesKeepTheirDeclaredBearings()
+    {
+        QFontMetricsF(face(cutFace)).minRightBearing();
+        const QFont ming = gui::songFont(24, true);
+        const QRawFont raw = QRawFont::fromFont(ming);
+        const QByteArray header = raw.fontTable("hhea");
+        QVERIFY(header.size() >= 16);
+        const qint16 declared = qFromBigEndian<qint16>(header.constData() + 14);
+        QCOMPARE(QFontMetricsF(ming).minRightBearing(), declared * (raw.pixelSize() / raw.unitsPerEm()));
     }
 
     // Each glyph's advance and ink bounds, the no-break space's included: a
