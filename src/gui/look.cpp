@@ -31,6 +31,15 @@ void addProgramSongFace()
             QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
 }
 
+// The Windows faces the program names first, where the machine has them: for
+// a family it lacks, Qt asks fontconfig for stand-ins (some 0.3 ms for each
+// size it opens) before it tries the next name in the list.
+QStringList present(QStringList families)
+{
+    families.removeIf([](const QString& family) { return !QFontDatabase::hasFamily(family); });
+    return families;
+}
+
 } // namespace
 
 // Off Windows, the 12-pixel UI size and the notices' 13 pixels take a bitmap
@@ -40,7 +49,8 @@ void addProgramSongFace()
 // the bitmap face comes first; what it lacks falls back to the full face.
 QFont songFont(int pixels, bool bold)
 {
-    QStringList families{QStringLiteral("SimSun")};
+    static const QStringList windowsFaces = present({QStringLiteral("SimSun")});
+    QStringList families = windowsFaces;
     if (pixels == 12)
         families << QStringLiteral("Vorlix Bitmap Song");
     if (pixels == 12 || pixels == 13)
@@ -51,7 +61,9 @@ QFont songFont(int pixels, bool bold)
 
 QFont kaiFont(int pixels, bool bold)
 {
-    return pixelFont({QStringLiteral("楷体"), QStringLiteral("KaiTi"), QStringLiteral("AR PL UKai CN")}, pixels, bold);
+    static const QStringList families = present({QStringLiteral("楷体"), QStringLiteral("KaiTi")})
+                                        << QStringLiteral("AR PL UKai CN");
+    return pixelFont(families, pixels, bold);
 }
 
 void applyProgramLook(const QIcon& icon)

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(total->text(), number);
         QCOMPARE(total->geometry(), place);
         QVERIFY(total->font().bold());
-        QVERIFY(total->font().families().contains("SimSun"));
+        QCOMPARE(total->font().families(), gui::songFont(24, true).families());
         QVERIFY2(total->font().pixelSize() >= 11, qPrintable(QString::number(total->font().pixelSize())));
 
         QString first = number, last = number;

@@ -222,7 +222,7 @@ private slots:
         auto* total = control<QLineEdit>("编辑框1");
         QCOMPARE(total->font().pixelSize(), 24);
         QVERIFY(total->font().bold());
-        QVERIFY(total->font().families().contains("SimSun"));
+        QCOMPARE(total->font().families(), gui::songFont(24, true).families());
         QCOMPARE(total->palette().color(QPalette::Text), QColor(Qt::red));
         QCOMPARE(total->alignment(), Qt::AlignCenter);
         QVERIFY(!total->hasFrame());
