@@ -20,15 +20,19 @@ QFont pixelFont(const QStringList& families, int pixels, bool bold)
     return font;
 }
 
-// The 12-pixel Song face cut down to the program's own characters, built into
-// the program: opening it is cheap, where the full face's 30,000 glyphs cost
-// megabytes and milliseconds at start. It is read in place, not copied.
+QString cutSongFamily()
+{
+    return QStringLiteral("Vorlix Bitmap Song");
+}
+
+// Known already where the start-up handed the face to fontconfig ahead.
 void addProgramSongFace()
 {
-    const QResource face(QStringLiteral(":/font/song12.otb"));
-    if (face.isValid() && face.compressionAlgorithm() == QResource::NoCompression)
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+    if (QFontDatabase::hasFamily(cutSongFamily()))
+        return;
+    const QByteArray face = programSongFace();
+    if (!face.isEmpty())
+        QFontDatabase::addApplicationFontFromData(face);
 }
 
 // The Windows faces the program names first, where the machine has them: for
@@ -42,6 +46,22 @@ QStringList present(QStringList families)
 
 } // namespace
 
+// The 12-pixel Song face cut down to the program's own characters, built into
+// the program: opening it is cheap, where the full face's 30,000 glyphs cost
+// megabytes and milliseconds at start. It is read in place, not copied.
+QByteArray programSongFace()
+{
+    const QResource face(programSongFaceName());
+    if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size());
+}
+
+QString programSongFaceName()
+{
+    return QStringLiteral(":/font/song12.otb");
+}
+
 // Off Windows, the 12-pixel UI size and the notices' 13 pixels take a bitmap
 // Song face, black and pixel-sharp like SimSun's own bitmaps; an outline face
 // at those sizes is grey and thin. The program's style draws their bold.
@@ -52,7 +72,7 @@ QFont songFont(int pixels, bool bold)
     static const QStringList windowsFaces = present({QStringLiteral("SimSun")});
     QStringList families = windowsFaces;
     if (pixels == 12)
-        families << QStringLiteral("Vorlix Bitmap Song");
+        families << cutSongFamily();
     if (pixels == 12 || pixels == 13)
         families << QStringLiteral("WenQuanYi Bitmap Song");
     families << QStringLiteral("AR PL UMing CN");

@@ -2,6 +2,8 @@
 
 #ifdef VORLIX_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+// After fontconfig.h, whose types it uses.
+#include <fontconfig/fcfreetype.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -10,7 +12,39 @@
 
 namespace shell {
 
-FontConfigPreload::FontConfigPreload()
+#ifdef VORLIX_FONTCONFIG
+namespace {
+
+// What Qt does for a face it is given as bytes: fontconfig describes it, and
+// the description joins the configuration's application fonts, where Qt's
+// font list finds it. Qt opens it later by its name, from the program's
+// resources. A face fontconfig cannot read is left out: the program then
+// hands it to Qt itself.
+void addFace(const QByteArray& face, const QByteArray& faceName)
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return;
+    FT_Face opened = nullptr;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(face.constData()), face.size(), 0, &opened) == 0) {
+        FcPattern* pattern = FcFreeTypeQueryFace(opened, reinterpret_cast<const FcChar8*>(faceName.constData()), 0, nullptr);
+        FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetApplication);
+        if (!fonts) {
+            // The set is made by the first added file, even one that fails.
+            FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(":/none"));
+            fonts = FcConfigGetFonts(nullptr, FcSetApplication);
+        }
+        if (pattern && !(fonts && FcFontSetAdd(fonts, pattern)))
+            FcPatternDestroy(pattern);
+        FT_Done_Face(opened);
+    }
+    FT_Done_FreeType(library);
+}
+
+} // namespace
+#endif
+
+FontConfigPreload::FontConfigPreload(const QByteArray& face, const QByteArray& faceName)
 {
 #ifdef VORLIX_FONTCONFIG
     // The reading uses the locale and the environment, which are not safe to
@@ -23,7 +57,10 @@ FontConfigPreload::FontConfigPreload()
         return;
     try {
         // A failed load is left to Qt, which tries again and reports it.
-        thread_ = std::thread([] { FcInit(); });
+        thread_ = std::thread([face, faceName] {
+            if (FcInit() && !face.isEmpty())
+                addFace(face, faceName);
+        });
     } catch (const std::system_error&) {
     }
 #endif

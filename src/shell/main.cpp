@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPointer>
 
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     }
 
     shell::tuneMemoryAllocator();
-    shell::FontConfigPreload fontConfig;
+    shell::FontConfigPreload fontConfig(gui::programSongFace(), QFile::encodeName(gui::programSongFaceName()));
     QApplication app(argc, argv);
     const shell::SessionBusAhead sessionBus;
     fontConfig.wait();
