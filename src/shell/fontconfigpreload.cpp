@@ -44,7 +44,7 @@ void addFace(const QByteArray& face, const QByteArray& faceName)
 } // namespace
 #endif
 
-FontConfigPreload::FontConfigPreload(const QByteArray& face, const QByteArray& faceName)
+FontConfigPreload::FontConfigPreload([[maybe_unused]] const QByteArray& face, [[maybe_unused]] const QByteArray& faceName)
 {
 #ifdef VORLIX_FONTCONFIG
     // The reading uses the locale and the environment, which are not safe to
