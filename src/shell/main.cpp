@@ -17,6 +17,7 @@
 #include "shell/programstate.h"
 #include "shell/sendcommand.h"
 #include "shell/sessionbusahead.h"
+#include "shell/sessionbussearch.h"
 #include "shell/startup.h"
 #include "main_pixels.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     }
 
     shell::tuneMemoryAllocator();
+    shell::skipVainBusSearch();
     shell::FontConfigPreload fontConfig(gui::programSongFace(), QFile::encodeName(gui::programSongFaceName()));
     QApplication app(argc, argv);
     const shell::SessionBusAhead sessionBus;
