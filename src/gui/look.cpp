@@ -48,7 +48,7 @@ QStringList present(QStringList families)
 
 // The 12-pixel Song face cut down to the program's own characters, built into
 // the program: opening it is cheap, where the full face's 30,000 glyphs cost
-// megabytes and milliseconds at start. It is read in place, not copied.
+// megabytes and milliseconds at start. The bytes are the program's own pages.
 QByteArray programSongFace()
 {
     const QResource face(programSongFaceName());
