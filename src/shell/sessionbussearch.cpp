@@ -16,9 +16,9 @@ bool busSearchIsVain(const BusSearchEnvironment& environment, const std::functio
         return false;
     // D-Bus tries its own folder first, then the search path; an unset path
     // searches the C library's default.
-    std::string_view folders = environment.path.empty() ? std::string_view("/bin:/usr/bin") : environment.path;
     if (exists("/usr/bin/dbus-launch"))
         return false;
+    std::string_view folders = environment.path.empty() ? std::string_view("/bin:/usr/bin") : environment.path;
     while (!folders.empty()) {
         const std::size_t end = folders.find(':');
         const std::string_view folder = folders.substr(0, end);

@@ -2,7 +2,7 @@
 // Where no session bus is named, D-Bus looks for one itself: the user bus in
 // the runtime folder, then, for an X display, dbus-launch, which it runs in a
 // fork of the whole program. Where no dbus-launch is installed that fork only
-// fails, and it costs the start-up some 3 ms while the window is built (the
+// fails, and it costs the start-up 3 to 10 ms while the window is built (the
 // fork copies the program's page tables, and every page the program writes
 // afterwards is copied on its first write).
 #include <functional>
